@@ -12,6 +12,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {fontAsset, usePrivateFonts} from './font.mjs';
 import {pictureAsset} from './pictures.mjs';
+import {soundAsset} from './sounds.mjs';
 import {Parts} from './svg.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -45,6 +46,7 @@ async function rowsOf(file) {
 
 function assetOf(row, parts, source) {
   if (row.svg) return pictureAsset(row.name, parts.complete(row.svg, path.dirname(source)));
+  if (row.layers) return soundAsset(row.name, row);
   if (row.text) return {name: row.name, recipe: row.text, make: f => fs.writeFileSync(f, row.text)};
   return row;
 }
