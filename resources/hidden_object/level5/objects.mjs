@@ -1,0 +1,53 @@
+// What is hidden in the sunken ship.
+import {aloft, hiddenObjects, mirrored} from '../_objects.mjs';
+
+export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
+  /*  1 */ ['Mermaid', 'mermaid', 76, {aloft}],
+  /*  2 */ ['Turtle', 'turtle', 76, {aloft, mirrored, turn: -12}],
+  /*  3 */ ['Snail', 'snail', 56, {mirrored}],
+  /*  4 */ ['Compass', 'compass', 54],
+  /*  5 */ ['Crown', 'crown', 60],
+  /*  6 */ ['Submarine', '#find-submarine', 116, {aloft}],
+  /*  7 */ ['Anchor', 'anchor', 78, {aloft, turn: 8}],
+  /*  8 */ ['Sword', '#find-sword', 84, {turn: 25}],
+  /*  9 */ ['Cannon', '#find-cannon', 76],
+  /* 10 */ ['Mirror', 'mirror', 64, {turn: 15}],
+  /* 11 */ ['Boot', 'hiking-boot', 62],
+  /* 12 */ ['Shrimp', 'shrimp', 56, {aloft}],  // Never shown.
+  /* 13 */ ['Dolphin', 'dolphin', 96, {aloft, mirrored}],
+  /* 14 */ ['Wheel', '#find-helm', 74],
+  /* 15 */ ['Life ring', 'ring-buoy', 56, {aloft}],
+  /* 16 */ ['Necklace', '#find-necklace', 66],
+  /* 17 */ ['Shark', 'shark', 100, {aloft}],
+  /* 18 */ ['Diamond', 'gem-stone', 56],
+  /* 19 */ ['Starfish', '#find-starfish', 52, {aloft}],
+  /* 20 */ ['Camera', 'camera', 62],
+  /* 21 */ ['Sunglasses', 'sunglasses', 64, {box: [66, 40]}],
+  /* 22 */ ['Lobster', 'lobster', 70, {aloft, turn: 60}],
+  /* 23 */ ['Squid', 'squid', 64, {aloft}],  // Never shown.
+  /* 24 */ ['Crab', 'crab', 70],
+  /* 25 */ ['Bottle', '#find-bottle', 72, {turn: -10}],
+  /* 26 */ ['Bell', 'bell', 54, {aloft}],
+  /* 27 */ ['Seahorse', '#find-seahorse', 76, {aloft, mirrored}],
+  /* 28 */ ['Key', 'key', 46, {turn: -45}],
+  /* 29 */ ['Coin', 'coin', 48],
+  /* 30 */ ['Treasure chest', 'treasure-chest', 68],
+  /* 31 */ ['Telescope', 'telescope', 66],
+  /* 32 */ ['Lantern', '#find-lantern', 60, {aloft}],
+  /* 33 */ ['Jellyfish', 'jellyfish', 80, {aloft}],
+  /* 34 */ ['Flag', 'pirate-flag', 74, {aloft}],
+  /* 35 */ ['Fish', 'tropical-fish', 68, {aloft}],
+  /* 36 */ ['Vase', 'amphora', 64],
+  /* 37 */ ['Seal', 'seal', 78, {aloft}],
+  /* 38 */ ['Shell', 'spiral-shell', 56],
+  /* 39 */ ['Map', 'world-map', 62, {turn: -8}],
+  /* 40 */ ['Harp', 'harp', 66],
+  /* 41 */ ['Hourglass', 'hourglass-done', 54],
+  /* 42 */ ['Octopus', 'octopus', 76],
+  /* 43 */ ['Oyster', 'oyster', 56],  // Never shown.
+  /* 44 */ ['Whale', 'whale', 124, {aloft}],
+  /* 45 */ ['Teapot', 'teapot', 68, {turn: -10}],
+  /* 46 */ ['Trophy', 'trophy', 60, {turn: 12}],
+  /* 47 */ ['Diving mask', 'diving-mask', 64],
+  /* 48 */ ['Otter', 'otter', 64, {aloft}],  // Never shown.
+]);
