@@ -1,0 +1,33 @@
+// Hints, and what the player watches while waiting.
+import {at, lettering, narrow, part, picture, series, stock} from '../look/_kit.mjs';
+
+const hoop = (paint, width) => `<circle r="36" fill="none" stroke="var(--${paint})" stroke-width="${width}"/>`;
+const arrow = paint => `<path d="M0-5L-23-31H-10V-55H10V-31H23Z" ${paint}/>`;
+
+const sweets = ['red', 'orange', 'yellow', 'lime', 'teal', 'blue', 'purple', 'pink'];
+const marble = (material, radius) => `<circle r="${radius}" fill="url(#${material}-ball)"/>
+    <circle cx="${-radius * 0.32}" cy="${-radius * 0.38}" r="${radius * 0.24}" fill="#fff" opacity=".85"/>`;
+
+// A duck rocks in a tub while bubbles rise and four marbles hop in turn.
+function loadingFrame(words, frame) {
+  const bubbles = [[-104, 0.9, 0], [-62, 0.5, 2], [78, 0.7, 1], [116, 0.5, 3]].map(([x, scale, phase]) =>
+      at(x + (frame % 2) * 6, -56 - ((frame + phase) % 4) * 32, part('bubble'), {scale}));
+  const duck = at(0, -44 - (frame % 2) * 5, part('bath-duck'), {turn: [-7, 0, 7, 0][frame - 1]});
+  const marbles = series(4, i => at(i * 44 - 110, i === frame ? 188 : 204, marble(sweets[2 * i - 2], 13)));
+  return `<circle cy="-44" r="166" fill="url(#sky-rich)" stroke="var(--cream-light)" stroke-width="8"/>
+          <circle cy="-70" r="130" fill="url(#glow)"/>` +
+      duck + at(0, 76, part('wash-tub')) + bubbles.join('') + at(frame % 2 ? 50 : -40, -160, stock('sparkles', 34)) +
+      at(0, 132, lettering(words, 62, {edge: 'purple'})) + marbles.join('');
+}
+
+export default [
+  picture('round_indication.png', [92, 92], hoop('orange-deep', 13) + hoop('white-light', 10) + hoop('orange', 5),
+          {narrow: narrow.popup}),
+  picture('arrow.png', [58, 61],
+          arrow('stroke="var(--green-deep)" stroke-width="10"') + arrow('stroke="#fff" stroke-width="7"') +
+          arrow('fill="url(#green-down)"'), {narrow: narrow.roomPlain, centre: [0, -30.5]}),
+  picture('LF_loading.png', [112, 112],
+          sweets.map((material, i) => at(0, 0, at(0, -41, marble(material, 6.5 + i)), {turn: i * 45})).join('')),
+  series(4, i => picture(`Loading_${i}.png`, [380, 440], loadingFrame('Loading', i))),
+  series(4, i => picture(`Loading_Ad_${i}.png`, [380, 440], loadingFrame('Get ready', i))),
+];
