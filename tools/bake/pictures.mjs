@@ -9,12 +9,23 @@ import zlib from 'node:zlib';
 import {run} from './run.mjs';
 
 const pixelsPerUnit = 2;
+const method = fs.readFileSync(new URL(import.meta.url), 'utf8');
 
-function render(svg, box, width, height) {
+function rasterise(svg, box, width, height) {
   const root = `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"` +
       ` width="${width}" height="${height}" viewBox="${box.join(' ')}" preserveAspectRatio="none"` +
       ` font-family="Lilita One" stroke-linecap="round" stroke-linejoin="round">`;
   return run('rsvg-convert', [], svg.replace(/<svg\b[^>]*>/, root));
+}
+
+// rsvg misjudges the width of text when the two axes are scaled apart, and so sets it off centre.
+// A drawing with anchored text is therefore drawn in true proportions first and narrowed afterwards.
+async function render(svg, box, width, height) {
+  const trueWidth = Math.round(height * box[2] / box[3]);
+  if (trueWidth === width || !svg.includes('text-anchor')) return rasterise(svg, box, width, height);
+  const png = await rasterise(svg, box, trueWidth, height);
+  const image = `<image width="${trueWidth}" height="${height}" href="data:image/png;base64,${png.toString('base64')}"/>`;
+  return rasterise(`<svg>${image}</svg>`, [0, 0, trueWidth, height], width, height);
 }
 
 function paeth(left, up, corner) {
@@ -72,5 +83,5 @@ export function pictureAsset(name, svg) {
     }
     fs.writeFileSync(file, png);
   }
-  return {name, recipe: svg, effort: width * height, make};
+  return {name, recipe: method + svg, effort: width * height, make};
 }
