@@ -1,5 +1,5 @@
 // The popup that ends a room. Its two buttons stand at (-99, 66) and (99, 66) of the board.
-import {at, chance, lettering, narrow, panel, part, picture, ribbon, roundButton, series, slab} from '../look/_kit.mjs';
+import {at, chance, lettering, narrow, panel, part, picture, ribbon, roundButton, series, slab, stock} from '../look/_kit.mjs';
 
 const inRoom = {narrow: narrow.roomPlain};
 
@@ -21,11 +21,11 @@ const caption = (x, y, size, text) =>
     `<text x="${x}" y="${y}" font-size="${size}" text-anchor="middle" fill="var(--walnut)">${text}</text>`;
 
 const board = confetti + '<ellipse cy="-210" rx="280" ry="140" fill="url(#glow)"/>' + at(0, 46, panel(560, 400)) +
-    at(-128, -214, star, {turn: -16, scale: 0.95}) + at(128, -214, star, {turn: 16, scale: 0.95}) + at(0, -250, star, {scale: 1.25}) +
+    at(-128, -232, star, {turn: -16, scale: 0.95}) + at(128, -232, star, {turn: 16, scale: 0.95}) + at(0, -262, star, {scale: 1.25}) +
     at(0, -138, ribbon(660, 'Well done!', 60)) + at(0, -50, lettering('Sparkling clean!', 44, {edge: 'teal'})) +
     caption(-99, 180, 32, 'Again') + caption(99, 180, 32, 'Rooms') +
-    [[-204, -52, 0.8], [204, -52, 0.8]].map(([x, y, scale]) => at(x, y, '<use href="#noto-sparkles" x="-26" y="-26" width="52" height="52"/>', {scale})).join('') +
-    at(-268, 252, at(0, -120, part('bath-duck')) + part('wash-tub'), {scale: 0.62}) +
+    at(-196, -52, stock('sparkles', 42)) + at(196, -52, stock('sparkles', 42)) +
+    at(-268, 252, part('duck-in-tub'), {scale: 0.62}) +
     at(270, 254, '<use href="#tool-spray" color="var(--teal)" transform="scale(-.86 .86) rotate(-8)"/>') +
     [[-304, 70, 1], [-282, 20, 0.6], [306, 60, 0.8]].map(([x, y, scale]) => at(x, y, part('bubble'), {scale})).join('');
 

@@ -15,12 +15,11 @@ const tile = fruit => part('mode-tile') + at(0, -1, stock(fruit, 60));
 const magnified = icon => part('magnifier-lens') + stock(icon, 112) + part('magnifier-frame');
 const broom = at(0, -66, `<use href="#tool-shaft" transform="scale(1 1.3)"/><use href="#tool-grip" y="-126" color="var(--red)"/>`) +
     part('tool-broom-head');
-const bathTime = at(0, -120, part('bath-duck')) + part('wash-tub');
 
 const cleaning = part('mode-parlour') +
     at(-117, -117, cobweb(2, 84, {from: 0, to: 90})) + at(-24, -92, splat(3, 56, {colour: 'orange'})) +
     at(-112, 118, mud(2, 80)) + at(-42, 122, dustHeap(1, 78)) +
-    at(112, 128, bathTime, {scale: 0.42}) + at(12, 98, broom, {turn: 17, scale: 0.98}) +
+    at(112, 128, part('duck-in-tub'), {scale: 0.42}) + at(12, 98, broom, {turn: 17, scale: 0.98}) +
     scatter('sparkle', [[134, 8, 0.8], [92, 18, 0.5], [-4, -18, 0.6]]) + scatter('bubble', [[120, -28, 0.6], [146, 44, 0.4]]);
 
 const seeking = part('mode-attic') + at(-8, -8, magnified('teddy-bear')) + at(74, -84, stock('sparkles', 46));
@@ -61,7 +60,7 @@ const fair = part('village-land') + at(-30, 76, bunting(470), {turn: -3}) + at(8
 const splash = part('splash-sky') + at(640, 560, rays(18, 900, 0.13)) + part('splash-land') +
     at(640, 190, logo, {scale: 1.55}) +
     at(372, 664, '<ellipse cy="26" rx="70" ry="13" fill="url(#shade)"/>') + at(372, 660, broom, {turn: -14}) +
-    at(214, 716, bathTime, {scale: 1.05}) +
+    at(214, 716, part('duck-in-tub'), {scale: 1.05}) +
     at(1090, 712, '<ellipse rx="170" ry="24" fill="url(#shade)"/>') + at(1086, 508, magnified('butterfly'), {turn: 14, scale: 0.92}) +
     [[994, 668, -6], [1088, 672, 0], [1182, 668, 6]].map(([x, y, turn]) => at(x, y, tile('strawberry'), {turn})).join('') +
     flowers([[50, 756, 1.1, 'pink'], [470, 750, 1, 'purple'], [850, 744, 1, 'red'], [1250, 764, 1, 'orange']]) +
@@ -69,7 +68,7 @@ const splash = part('splash-sky') + at(640, 560, rays(18, 900, 0.13)) + part('sp
     scatter('sparkle', [[440, 400, 0.9], [850, 410, 1.1], [986, 440, 0.7], [1210, 590, 0.8]]);
 
 const storeBadge = (number, material, icon) => picture(`CM_KT_Icon_${number}.png`, [148, 144],
-    at(0, -9, button(124, 124, material, at(0, -9, stock(icon, 76)), 32)) + at(0, 48, ribbon(146, 'More games', 18.5, 'red')));
+    at(0, -9, button(124, 124, material, at(0, -1, stock(icon, 80)), 32)) + at(0, 50, button(146, 42, 'red', lettering('More games', 22, {edge: 'red'}))));
 
 export default [
   screen('SpaceScreenLandscape.png', splash),

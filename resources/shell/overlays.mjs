@@ -12,7 +12,7 @@ const marble = (material, radius) => `<circle r="${radius}" fill="url(#${materia
 function loadingFrame(words, frame) {
   const bubbles = [[-104, 0.9, 0], [-62, 0.5, 2], [78, 0.7, 1], [116, 0.5, 3]].map(([x, scale, phase]) =>
       at(x + (frame % 2) * 6, -56 - ((frame + phase) % 4) * 32, part('bubble'), {scale}));
-  const duck = at(0, -44 - (frame % 2) * 5, part('bath-duck'), {turn: [-7, 0, 7, 0][frame - 1]});
+  const duck = at(0, -44 - (frame % 2) * 5, part('tub-duck'), {turn: [-7, 0, 7, 0][frame - 1]});
   const marbles = series(4, i => at(i * 44 - 110, i === frame ? 188 : 204, marble(sweets[2 * i - 2], 13)));
   return `<circle cy="-44" r="166" fill="url(#sky-rich)" stroke="var(--cream-light)" stroke-width="8"/>
           <circle cy="-70" r="130" fill="url(#glow)"/>` +
