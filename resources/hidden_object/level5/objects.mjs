@@ -17,10 +17,10 @@ export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
   /* 13 */ ['Dolphin', 'dolphin', 96, {aloft, mirrored}],
   /* 14 */ ['Wheel', '#find-helm', 74],
   /* 15 */ ['Life ring', 'ring-buoy', 56, {aloft}],
-  /* 16 */ ['Necklace', '#find-necklace', 66],
+  /* 16 */ ['Necklace', '#find-necklace', 60],
   /* 17 */ ['Shark', 'shark', 100, {aloft}],
   /* 18 */ ['Diamond', 'gem-stone', 56],
-  /* 19 */ ['Starfish', '#find-starfish', 52, {aloft}],
+  /* 19 */ ['Starfish', '#find-starfish', 50, {aloft}],
   /* 20 */ ['Camera', 'camera', 62],
   /* 21 */ ['Sunglasses', 'sunglasses', 64, {box: [66, 40]}],
   /* 22 */ ['Lobster', 'lobster', 70, {aloft, turn: 60}],
@@ -29,7 +29,7 @@ export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
   /* 25 */ ['Bottle', '#find-bottle', 72, {turn: -10}],
   /* 26 */ ['Bell', 'bell', 54, {aloft}],
   /* 27 */ ['Seahorse', '#find-seahorse', 76, {aloft, mirrored}],
-  /* 28 */ ['Key', 'key', 46, {turn: -45}],
+  /* 28 */ ['Key', 'key', 48, {turn: 45, box: [62, 40]}],
   /* 29 */ ['Coin', 'coin', 48],
   /* 30 */ ['Treasure chest', 'treasure-chest', 68],
   /* 31 */ ['Telescope', 'telescope', 66],
@@ -47,7 +47,7 @@ export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
   /* 43 */ ['Oyster', 'oyster', 56],  // Never shown.
   /* 44 */ ['Whale', 'whale', 124, {aloft}],
   /* 45 */ ['Teapot', 'teapot', 68, {turn: -10}],
-  /* 46 */ ['Trophy', 'trophy', 60, {turn: 12}],
+  /* 46 */ ['Trophy', 'trophy', 54],
   /* 47 */ ['Diving mask', 'diving-mask', 64],
   /* 48 */ ['Otter', 'otter', 64, {aloft}],  // Never shown.
 ]);
