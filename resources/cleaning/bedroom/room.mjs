@@ -1,18 +1,15 @@
 // Everything that lies about in the bedroom: trash, things to put back, dirt and the three jobs.
 import {at, narrow, part, picture, series, stock} from '../../look/_kit.mjs';
 import {dirt, mud, puddle, smear, splat} from '../_dirt.mjs';
-
-const thing = (name, body, pose) =>
-    picture(name, [200, 200], `<g filter="url(#drop)">${at(0, 0, body, pose)}</g>`,
-            {narrow: narrow.roomInterface, trim: true});
+import {thing} from '../_rows.mjs';
 
 const trash = [
   [part('rubbish-banana-peel'), {scale: 1.15}],
   [part('rubbish-crushed-can'), {turn: 68, scale: 1.1}],
   [part('rubbish-bottle'), {turn: -78}],
   [part('rubbish-crisp-packet'), {turn: 16, scale: 1.05}],
-  [stock('pizza', 66), {turn: 20}],
-  [stock('cup-with-straw', 66)],
+  [part('rubbish-melon-rind'), {turn: -12}],
+  [part('rubbish-open-tin')],
   [part('rubbish-paper-ball'), {scale: 1.1}],
   [stock('rolled-up-newspaper', 68), {turn: 30}],
   [part('rubbish-apple-core'), {turn: 62}],
@@ -57,7 +54,7 @@ export default [
   belongings.map(([astray, home], i) =>
       [thing(`PA1_Move_Trash_${i + 1}.png`, ...astray), thing(`PA1_Move_Arranged_${i + 1}.png`, ...home)]),
 
-  ['orange', 'purple', 'red'].map((colour, i) =>
+  ['orange', 'purple', 'yellow'].map((colour, i) =>
       dirt(`PA1_Sofa_Dust_${i + 1}.png`, splat(i + 3, 84, {colour, flat: i === 2 ? 0.5 : 0.8}))),
   series(3, i => dirt(`PA1_Vaccume_Dust_${i}.png`, puddle(i + 10, 130, {flat: i === 2 ? 0.28 : 0.38}))),
   series(3, i => dirt(`PA1_Wall_Dust_${i}.png`, soot(i, i === 1 ? 112 : 100), plain)),

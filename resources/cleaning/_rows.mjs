@@ -1,0 +1,20 @@
+// Kinds of table row for rooms and their task popups.
+import {at, narrow, picture} from '../look/_kit.mjs';
+
+export const shadowed = body => `<g filter="url(#drop)">${body}</g>`;
+
+// Something that lies about in a room, trimmed.
+export const thing = (name, body, pose) =>
+    picture(name, [200, 200], shadowed(at(0, 0, body, pose)), {narrow: narrow.roomInterface, trim: true});
+
+// A popup's sprite, drawn around the origin.
+export const sprite = (name, size, body) => picture(name, size, body, {narrow: narrow.popup});
+
+// A popup's sprite that must line up with others: `body` is drawn in the popup's scene, and the
+// picture is cut out around the point where the game puts it.
+export const cutOut = (name, [x, y], size, body) =>
+    picture(name, size, body, {narrow: narrow.popup, centre: [x * narrow.popup, 768 - y]});
+
+// The share of `body` that lies within `shape`.
+export const within = (shape, body) =>
+    `<clipPath id="within">${shape}</clipPath><g clip-path="url(#within)">${body}</g>`;
