@@ -15,6 +15,10 @@ export const sprite = (name, size, body) => picture(name, size, body, {narrow: n
 export const cutOut = (name, [x, y], size, body) =>
     picture(name, size, body, {narrow: narrow.popup, centre: [x * narrow.popup, 768 - y]});
 
-// The share of `body` that lies within `shape`.
-export const within = (shape, body) =>
-    `<clipPath id="within">${shape}</clipPath><g clip-path="url(#within)">${body}</g>`;
+// A backdrop, cut to the inside of the popup's frame.
+export const framed = body => within('<rect x="243" y="120" width="684" height="349" rx="30"/>', body, 'frame');
+
+// The share of `body` that lies within `shape`. The opacity flattens the layers before they are
+// cut, or the lower ones would bleed through along the edge.
+export const within = (shape, body, id = 'within') =>
+    `<clipPath id="${id}">${shape}</clipPath><g clip-path="url(#${id})"><g opacity=".999">${body}</g></g>`;

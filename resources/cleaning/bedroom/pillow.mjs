@@ -1,14 +1,15 @@
 // The pillow popup: old stuffing out, new stuffing in, nine pins.
 import {at, part, series} from '../../look/_kit.mjs';
-import {cutOut, shadowed, sprite, within} from '../_rows.mjs';
+import {cutOut, framed, shadowed, sprite, within} from '../_rows.mjs';
 
 const tinted = (id, colour) => `<use href="#${id}" color="var(--${colour})"/>`;
 const tuft = (x, y, scale, colour) => at(x, y, tinted('stuffing-tuft', colour), {scale});
 const wad = colour => tuft(-22, 6, 1, colour) + tuft(24, 6, 1, colour) + tuft(0, -10, 1.15, colour);
 
-const specks = `<path d="M-34 2h0M-12-18h0M8-4h0M30 10h0M-18 14h0M20-14h0M42 0h0" stroke="var(--mud-dark)" stroke-width="5"/>
+const specks = `<path d="M-30 8h12M-4-16h12M22 4h10" stroke="var(--mud)" stroke-width="15" opacity=".45"/>
+    <path d="M-34 2h0M-12-18h0M8-4h0M30 10h0M-18 14h0M20-14h0M42 0h0" stroke="var(--mud-dark)" stroke-width="5"/>
     <path d="M-26-8q-4-12 4-16M14-24q2-10 10-9M-2 8q8 6 14 2" fill="none" stroke="var(--mud-deep)" stroke-width="1.6"/>`;
-const dirtyWad = wad('mud-light') + specks;
+const dirtyWad = wad('stone') + specks;
 const cleanWad = shadowed(wad('white-light'));
 
 const pillow = at(595, 299, part('sofa-pillow'));
@@ -42,7 +43,8 @@ const cushion = taken => at(0, 34, series(9, n =>
     part('pin-cushion'));
 
 export default [
-  cutOut('PA1_Pillow_Big.png', [524, 468], [450, 340], `<ellipse cx="601" cy="432" rx="218" ry="32" fill="url(#shade)"/>${pillow}`),
+  cutOut('PA1_Pillow_Big.png', [524, 468], [708, 364],
+         framed(`${part('bedroom-wall')}${part('sofa-close-up')}<ellipse cx="601" cy="436" rx="250" ry="34" fill="url(#shade)"/>${pillow}`)),
   cutOut('PA1_Pillow_Crack_1.png', [525, 491], [284, 136], onSlit(slit(`fill="var(--walnut-deep)" ${edge}`) + frayed)),
   cutOut('PA1_Pillow_Crack_2.png', [518, 478], [230, 110],
          at(548, 300, dirtyWad, {scale: 0.95}) + at(640, 300, dirtyWad, {scale: 0.9, turn: 8}) + at(594, 292, dirtyWad, {scale: 1.2})),
