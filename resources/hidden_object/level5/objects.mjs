@@ -2,8 +2,8 @@
 import {aloft, hiddenObjects, mirrored} from '../_objects.mjs';
 
 export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
-  /*  1 */ ['Mermaid', 'mermaid', 76, {aloft}],
-  /*  2 */ ['Turtle', 'turtle', 76, {aloft, mirrored, turn: -12}],
+  /*  1 */ ['Mermaid', 'mermaid-medium-skin-tone', 76, {aloft}],
+  /*  2 */ ['Turtle', '#find-sea-turtle', 92, {aloft, turn: -12}],
   /*  3 */ ['Snail', 'snail', 56, {mirrored}],
   /*  4 */ ['Compass', 'compass', 54],
   /*  5 */ ['Crown', 'crown', 60],
@@ -17,10 +17,10 @@ export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
   /* 13 */ ['Dolphin', 'dolphin', 96, {aloft, mirrored}],
   /* 14 */ ['Wheel', '#find-helm', 74],
   /* 15 */ ['Life ring', 'ring-buoy', 56, {aloft}],
-  /* 16 */ ['Necklace', '#find-necklace', 60],
+  /* 16 */ ['Necklace', '#find-necklace', 56],
   /* 17 */ ['Shark', 'shark', 100, {aloft}],
   /* 18 */ ['Diamond', 'gem-stone', 56],
-  /* 19 */ ['Starfish', '#find-starfish', 50, {aloft}],
+  /* 19 */ ['Starfish', '#find-starfish', 48, {aloft}],
   /* 20 */ ['Camera', 'camera', 62],
   /* 21 */ ['Sunglasses', 'sunglasses', 64, {box: [66, 40]}],
   /* 22 */ ['Lobster', 'lobster', 70, {aloft, turn: 60}],
@@ -29,7 +29,7 @@ export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
   /* 25 */ ['Bottle', '#find-bottle', 72, {turn: -10}],
   /* 26 */ ['Bell', 'bell', 54, {aloft}],
   /* 27 */ ['Seahorse', '#find-seahorse', 76, {aloft, mirrored}],
-  /* 28 */ ['Key', 'key', 48, {turn: 45, box: [62, 40]}],
+  /* 28 */ ['Key', 'key', 48, {turn: 45, box: [62, 38]}],
   /* 29 */ ['Coin', 'coin', 48],
   /* 30 */ ['Treasure chest', 'treasure-chest', 68],
   /* 31 */ ['Telescope', 'telescope', 66],
