@@ -4,7 +4,7 @@ import {aloft, hiddenObjects, mirrored} from '../_objects.mjs';
 export default hiddenObjects(1, 'Hidden_Object_Data.plist', [
   /*  1 */ ['Airplane', 'small-airplane', 84, {aloft, mirrored}],
   /*  2 */ ['Drum', 'drum', 68],
-  /*  3 */ ['Ball', 'soccer-ball', 60],
+  /*  3 */ ['Soccer ball', 'soccer-ball', 60],
   /*  4 */ ['Backpack', 'backpack', 74],
   /*  5 */ ['Teddy bear', 'teddy-bear', 80],
   /*  6 */ ['Roller skate', 'roller-skate', 58, {mirrored}],

@@ -21,7 +21,7 @@ export default hiddenObjects(2, 'Hidden_Object_Data2.plist', [
   /* 17 */ ['Juice', 'beverage-box', 66],
   /* 18 */ ['Pretzel', 'pretzel', 60],
   /* 19 */ ['Clock', 'alarm-clock', 60],
-  /* 20 */ ['Pot', 'pot-of-food', 68],
+  /* 20 */ ['Soup', 'pot-of-food', 68],
   /* 21 */ ['Gloves', 'gloves', 54, {turn: 20}],
   /* 22 */ ['Cookie', 'cookie', 48],
   /* 23 */ ['Popcorn', 'popcorn', 70],

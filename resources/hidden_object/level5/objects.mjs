@@ -15,7 +15,7 @@ export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
   /* 11 */ ['Boot', 'hiking-boot', 62],
   /* 12 */ ['Shrimp', 'shrimp', 56, {aloft}],  // Never shown.
   /* 13 */ ['Dolphin', 'dolphin', 96, {aloft, mirrored}],
-  /* 14 */ ['Wheel', '#find-helm', 74],
+  /* 14 */ ['Ship wheel', '#find-helm', 74],
   /* 15 */ ['Life ring', 'ring-buoy', 56, {aloft}],
   /* 16 */ ['Necklace', '#find-necklace', 56],
   /* 17 */ ['Shark', 'shark', 100, {aloft}],
