@@ -22,3 +22,17 @@ export const framed = body => within('<rect x="243" y="120" width="684" height="
 // cut, or the lower ones would bleed through along the edge.
 export const within = (shape, body, id = 'within') =>
     `<clipPath id="${id}">${shape}</clipPath><g clip-path="url(#${id})"><g opacity=".999">${body}</g></g>`;
+
+// A row for a framed backdrop, just large enough around the point where the game puts it.
+export function backdrop(name, [x, y], body) {
+  const span = (low, middle, high) => 2 * Math.ceil(Math.max(middle - low, high - middle));
+  return cutOut(name, [x, y], [span(243, x * narrow.popup, 927), span(120, 768 - y, 469)], framed(body));
+}
+
+export const trayTool = (name, size, body) => sprite(name, size, shadowed(body));
+
+// A room's task object, which is `size` large whatever is drawn on it.
+export const fixture = (name, size, body) => picture(name, size, body, {narrow: narrow.roomPlain});
+
+// A drawing from a popup's scene, with its point (x, y) brought to the origin.
+export const recentred = (body, [x, y], pose) => at(0, 0, at(-x, -y, body), pose);
