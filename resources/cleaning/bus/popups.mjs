@@ -1,0 +1,75 @@
+// The bus's three popups: patching the body, fitting the fan's blades and mending the mirror.
+import {at, chance, narrow, part, series} from '../../look/_kit.mjs';
+import {smear, splat} from '../_dirt.mjs';
+import {backdrop, loose, onTray, piece, shadowed, tinted} from '../_staging.mjs';
+
+// The room's own bus, brought close, with its gash where the popup has it.
+const closeUp = `<rect x="240" y="116" width="690" height="356" fill="url(#sky-rich)"/>` +
+    at(567, 182, at(-717, -87, part('bus') + at(954, 108, part('bus-sign'), {turn: 3.5}) +
+        at(909, 236, part('bus-shatter'), {scale: 0.55})), {scale: 1.3});
+
+// The can stands on the foot of its picture, and its cloud lies on the rub marker.
+function paintCan(frame) {
+  const roll = chance(frame);
+  const drops = series(34, () => {
+    const reach = roll(8, 56);
+    return `<circle cx="${-reach}" cy="${reach * roll(-0.22, 0.6)}" r="${roll(1, 3.2)}"/>`;
+  });
+  const cloud = `<path d="M0 0L-54-14Q-70 10-50 36Z" fill="var(--yellow-light)" opacity=".7"/>
+      <g fill="var(--yellow)" stroke="var(--yellow-deep)" stroke-width=".6">${drops.join('')}</g>`;
+  return piece(`PA8_Spray_Ani_${frame}.png`, [140, 132],
+               at(8, -2, shadowed(part('bus-paint-can'))) + (frame > 1 ? at(0, -110, cloud) : ''), [0, -66]);
+}
+
+// The rub marker trails well below the brush, so the patch has a wide clear margin: it takes paint
+// whenever the bristles are over it.
+const patch = (name, id) => piece(name, [280, 270], part(id));
+
+const body = [
+  backdrop('PA8_Bus_BG_Popup.png', [518, 458], closeUp),
+  piece('PA8_Crack_Popup_1.png', [136, 76], part('bus-gash')),
+  piece('PA8_Crack_Popup_2.png', [110, 60], part('bus-scratch')),
+  patch('PA8_Crack_Popup_Big1.png', 'bus-patch'),
+  patch('PA8_Crack_Popup_Big2.png', 'bus-patch-painted'),
+  loose('PA8_Bus_PnlTool_1.png', part('bus-patch'), {turn: -5, scale: 0.88}),
+  onTray('PA8_Bus_PnlTool_2.png', [140, 110], 28, part('bus-brush'), {turn: 58}),
+  onTray('PA8_Bus_PnlTool_3.png', [90, 120], 28, at(0, 58, part('bus-paint-can')), {turn: 12, scale: 0.95}),
+  loose('PA8_Bus_Brush.png', part('bus-brush'), {turn: -76}),
+  series(3, paintCan),
+  loose('PA8_Pnl_Tool_2.png', part('bus-paint-can'), {turn: 22, scale: 0.6}),
+];
+
+// A blade is drawn from the hub, on a canvas centred where the popup has its place.
+const blades = [['red', [-3, 68]], ['yellow', [69, -1]], ['green', [-2, -71]], ['blue', [-72, -1]]];
+const bladeShadow = `<use href="#bus-blade-shape" fill-opacity=".3" fill="currentColor"
+    stroke="currentColor" stroke-width="3" stroke-dasharray="7 7"/>`;
+
+const fan = [
+  backdrop('PA8_Fan_BG.png', [510, 470], part('bus-radiator')),
+  piece('PA8_Fan_Round.png', [70, 70], part('bus-fan-hub')),
+  blades.map(([colour, [x, y]], i) => {
+    const turn = i * 90;
+    const inPlace = (name, drawing) =>
+        piece(name, i % 2 ? [124, 96] : [96, 140], at(0, 0, drawing, {turn}), [x * narrow.popup, -y]);
+    const fitted = inPlace(`PA8_Fan_Part_${i + 1}.png`, tinted('bus-blade', colour));
+    return i === 3 ? fitted : [
+      fitted,
+      inPlace(`PA8_Fan_Shadow_${i + 1}.png`, `<g color="var(--${colour}-light)">${bladeShadow}</g>`),
+      onTray(`PA8_Fan_PnlTool_${i + 1}.png`, [112, 104], [22, 30, 24][i], at(0, 79, tinted('bus-blade', colour)),
+             {turn, scale: 0.88}),
+    ];
+  }),
+];
+
+const grime = `<g clip-path="url(#bus-mirror-glass)"><rect x="-260" y="-115" width="520" height="230" fill="var(--mud)" opacity=".4"/>
+    ${at(-170, -30, smear(1, 150))}${at(-30, 50, smear(2, 130))}${at(205, -40, smear(3, 110))}
+    ${[[-196, 70], [200, 66], [-40, -70]].map(([x, y], i) => at(x, y, splat(i, 76, {colour: 'mud'}))).join('')}</g>`;
+
+const mirror = [
+  backdrop('PA8_Mirror_Big.png', [515, 490], part('bus-windscreen')),
+  piece('PA8_Mirror_Dust.png', [520, 230], grime),
+  piece('PA8_Mirror_Crack.png', [150, 140], part('bus-shatter')),
+  onTray('PA8_Mirror_Tool_3.png', [116, 96], 10, part('bus-new-glass'), {scale: 0.9}),
+];
+
+export default [body, fan, mirror];
