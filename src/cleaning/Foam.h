@@ -1,0 +1,29 @@
+// The two-step wash that several task popups share: spray until every patch of foam has built up,
+// then wipe the foam away, and the dirt under it with it.
+#pragma once
+
+#include "cleaning/Rubbing.h"
+
+namespace game {
+
+class Foam {
+public:
+    // Adds the patches, unseen as yet, to `parent`. With `bursts`, each finished patch sparkles.
+    Foam(Node& parent, const std::vector<Vec2>& places, std::vector<Sprite*> dirt, Rubbing& rubbing,
+         Hand_Indication* bursts);
+
+    // Each is one move of the tool, and returns true when its step is complete.
+    bool AddBubble();
+    bool RemoveBubble();
+
+private:
+    void fadeDirt();
+    void celebrate(Vec2 place);
+
+    std::vector<Sprite*> patches_;
+    std::vector<Sprite*> dirt_;
+    Rubbing& rubbing_;
+    Hand_Indication* bursts_;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// The room chooser: one wide landscape with all eight places on it, which scrolls sideways.
+#pragma once
+
+#include "shell/Screen.h"
+
+namespace game {
+
+class LevelScreen : public Screen {
+private:
+    void init() override;
+    void onBackKey() override;
+
+    void addPlace(Node& landscape, int number);
+    void onButtonClick(std::optional<int> room);
+
+    Sprite* backButton_ = nullptr;
+};
+
+}  // namespace game

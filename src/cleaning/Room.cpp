@@ -1,0 +1,144 @@
+#include "cleaning/Room.h"
+
+#include "cleaning/LevelComplete.h"
+#include "cleaning/Tidying.h"
+#include "cleaning/ToolPanel.h"
+
+namespace game {
+namespace {
+
+std::size_t stepsFrom(Tier first, Tier tier) {
+    return static_cast<std::size_t>(tier) - static_cast<std::size_t>(first);
+}
+
+}  // namespace
+
+void Room::init() {
+    shared.PopupOpen = false;
+    setSize({});  // So that the squeeze scales about the origin.
+    hints_ = add<Hand_Indication>(500);
+    tidying_ = add<Tidying>(sheet_, *hints_);
+    toolPanel_ = add<ToolPanel>(sheet_, *add<Rubbing>(*hints_));
+
+    add<Sprite>(sheet_.background, windowCentre);
+    for (const Tier tier : sheet_.backToFront) addTier(tier);
+    scheduleOnce(&Room::LoadBannerAds, 0);
+}
+
+void Room::addTier(Tier tier) {
+    switch (tier) {
+        case Tier::Dirt1:
+        case Tier::Dirt2:
+        case Tier::Dirt3:
+        case Tier::Dirt4:
+        case Tier::Dirt5: return toolPanel_->addDirt(stepsFrom(Tier::Dirt1, tier));
+        case Tier::Task1:
+        case Tier::Task2:
+        case Tier::Task3: return addTask(stepsFrom(Tier::Task1, tier));
+        case Tier::Trash: return tidying_->addTrash();
+        case Tier::MoveItems: return tidying_->addMoveItems();
+        case Tier::Scenery:
+        case Tier::Foreground:
+            for (const Prop& prop : tier == Tier::Scenery ? sheet_.scenery : sheet_.foreground) prop.addTo(*this);
+            return;
+        case Tier::Controls:
+            backButton_ = add<Sprite>("LS_Back.png", Vec2{57, 715}, interfaceScale());
+            tidying_->addDustbin();
+            toolPanel_->addTools();
+            return;
+    }
+}
+
+void Room::addTask(std::size_t index) {
+    const Task& task = sheet_.tasks.at(index);
+    tasks_[index].object = task.object.addTo(*this);
+    if (task.companion) tasks_[index].companion = task.companion->addTo(*this);
+}
+
+// Squeezes the room upwards, leaving a strip free along the bottom of the screen.
+void Room::LoadBannerAds() {
+    setScale({1, 0.88f});
+    setPosition({0, 95});
+}
+
+bool Room::onTouchesBegan(const Touch& touch) {
+    if (shared.PopupOpen) return true;
+    const Vec2 point = toLocal(touch.location);
+    if (backButton_->contains(point)) {
+        pressButton(*backButton_, ReplaceBack);
+    } else if (phase_ == Phase::Tidying) {
+        tidying_->pick(point);
+    } else if (phase_ == Phase::Cleaning) {
+        toolPanel_->pick(point);
+    } else if (phase_ == Phase::Tasks && tasks_[currentTask_].object->contains(point)) {
+        openTask();
+    }
+    return true;
+}
+
+void Room::onTouchesMoved(const Touch& touch) {
+    const Vec2 point = toLocal(touch.location);
+    tidying_->drag(point);
+    toolPanel_->drag(point);
+}
+
+void Room::onTouchesEnded(const Touch& /*touch*/) {
+    if (tidying_->isHolding() || toolPanel_->isHolding()) {
+        hints_->HideHand();
+        pauseInput(0.2f);
+        tidying_->drop();
+        toolPanel_->drop();
+    }
+    advancePhase();
+}
+
+void Room::advancePhase() {
+    if (phase_ == Phase::Tidying && tidying_->isDone()) {
+        phase_ = Phase::Cleaning;
+        toolPanel_->scheduleOnce(&ToolPanel::PanelCome, 1.5f);
+    } else if (phase_ == Phase::Cleaning && toolPanel_->isDone()) {
+        phase_ = Phase::Tasks;
+        hints_->Blink(tasks_.front().object->position(), 0.5f);
+        toolPanel_->PanelOut();
+    }
+}
+
+void Room::openTask() {
+    playSound(sounds::button);
+    hints_->HideHand();
+    shared.PopupOpen = true;
+    sheet_.tasks[currentTask_].openPopup(*this);
+}
+
+void Room::taskSolved() {
+    shared.PopupOpen = false;
+    const Task& task = sheet_.tasks[currentTask_];
+    const auto [object, companion] = tasks_[currentTask_];
+    task.mendedPicture.empty() ? object->hide() : object->setPicture(task.mendedPicture);
+    if (companion) companion->hide();
+    if (task.sparkles) hints_->Particle(object->position());
+
+    if (++currentTask_ < tasks_.size()) return hints_->Blink(tasks_[currentTask_].object->position(), 1.0f);
+    phase_ = Phase::Finished;
+    scheduleOnce(&Room::LevelCompleted, 1.0f);
+}
+
+void Room::LevelCompleted() {
+    hints_->Particle(windowCentre, 0, Hand_Indication::Burst::Big);
+    run(sequence(delay(0.5f), soundEffect(sounds::cheer)));
+    scheduleOnce(&Room::callLevelCompleted, 1.5f);
+}
+
+void Room::callLevelCompleted() { open<LevelComplete>(*this, 500); }
+
+void Room::onBackKey() {
+    ReplaceBack();
+    setKeypadEnabled(false);
+}
+
+void Room::ReplaceBack() {
+    stopSounds();  // A tool may be in the hand, and its sound would loop on in the next screen.
+    fadeInto(Route::LevelScreen);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+// The skeleton that plays every room from its sheet, in three phases: tidying, cleaning with the
+// tools, and the repair tasks, each of which opens a popup. Nothing of a room is saved.
+#pragma once
+
+#include "cleaning/RoomSheet.h"
+
+namespace game {
+
+class Tidying;
+class ToolPanel;
+
+class Room : public Screen {
+public:
+    const RoomSheet& sheet() const { return sheet_; }
+    // Called by the open task popup when it has been solved.
+    void taskSolved();
+
+protected:
+    explicit Room(const RoomSheet& sheet) : sheet_(sheet), tasks_(sheet.tasks.size()) {}
+
+private:
+    enum class Phase { Tidying, Cleaning, Tasks, Finished };
+
+    struct TaskSprites {
+        Sprite* object = nullptr;
+        Sprite* companion = nullptr;
+    };
+
+    void init() override;
+    bool onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+    void onBackKey() override;
+
+    void addTier(Tier tier);
+    void addTask(std::size_t index);
+    void LoadBannerAds();
+    void openTask();
+    void advancePhase();
+    void LevelCompleted();
+    void callLevelCompleted();
+    static void ReplaceBack();
+
+    const RoomSheet& sheet_;
+    Phase phase_ = Phase::Tidying;
+    Hand_Indication* hints_ = nullptr;
+    Tidying* tidying_ = nullptr;
+    ToolPanel* toolPanel_ = nullptr;
+    Sprite* backButton_ = nullptr;
+    std::vector<TaskSprites> tasks_;
+    std::size_t currentTask_ = 0;
+};
+
+}  // namespace game

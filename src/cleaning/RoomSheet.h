@@ -1,0 +1,82 @@
+// Everything that makes one room differ from another, as data for the Room skeleton to play.
+#pragma once
+
+#include "cleaning/Tools.h"
+#include "shell/Screen.h"
+
+namespace game {
+
+enum class Fit { Interface, Plain };
+
+inline Vec2 scaleOf(Fit fit) { return fit == Fit::Interface ? interfaceScale() : plainScale; }
+
+// A set of like sprites. The n-th shows the pattern filled with n, or with the n-th variant.
+struct Family {
+    std::string_view pattern;
+    std::vector<Vec2> places;
+    Fit fit = Fit::Interface;
+    std::vector<int> variants = {};
+
+    std::string picture(std::size_t index) const;
+    std::vector<Sprite*> addTo(Node& parent) const;
+};
+
+struct ToolSlot {
+    Tool tool;
+    Family dirt;
+};
+
+// A single sprite: a piece of scenery, or the thing that stands for a task.
+struct Prop {
+    std::string_view picture;
+    Vec2 position;
+    Fit fit = Fit::Plain;
+    float scale = 1;
+    bool visible = true;
+    int frames = 0;  // If any, `picture` is a pattern that is played round and round.
+    float secondsPerFrame = 0;
+
+    Sprite* addTo(Node& parent) const;
+};
+
+struct Task {
+    Prop object;
+    void (*openPopup)(Node& room);
+    std::string_view mendedPicture = {};  // Without one, the object vanishes when it is mended.
+    std::optional<Prop> companion = {};   // Is drawn over the object, and vanishes with it.
+    bool sparkles = true;
+};
+
+// For a task's `openPopup`.
+template <class Popup>
+void opens(Node& room) {
+    Screen::open<Popup>(room, 1000);
+}
+
+// The things that a room lays over its background, for saying in which order.
+enum class Tier {
+    Dirt1, Dirt2, Dirt3, Dirt4, Dirt5,  // By tool slot.
+    Task1, Task2, Task3,
+    Trash,
+    MoveItems,
+    Scenery,
+    Controls,  // The back button, the dustbin, the dustpan and the tool panel.
+    Foreground,
+};
+
+struct RoomSheet {
+    std::string_view background;
+    Vec2 binEntry;
+    Family trash;
+    Family moveItems;  // Things that are out of place,
+    Family arranged;   // and how and where each belongs.
+    std::array<ToolSlot, 5> slots;
+    // What shows in the dustpan for each piece swept, where that is not the piece's own picture.
+    std::vector<std::string> sweepings = {};
+    std::vector<Task> tasks;  // In the order in which they unlock.
+    std::vector<Prop> scenery = {};
+    std::vector<Prop> foreground = {};
+    std::vector<Tier> backToFront;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "cleaning/Rubbing.h"
+
+#include "app/Sounds.h"
+
+namespace game {
+
+Rubbing::Rubbing(Hand_Indication& hints)
+    : hints_(hints), marker_(add<Sprite>("MoveDummy.png", hiddenPosition, plainScale * 0.5f)) {
+    marker_->setOpacity(0);
+    setZ(hints.z());
+}
+
+bool Rubbing::rub(std::span<Sprite* const> dirt, const RubRule& rule) {
+    bool clearedOne = false;
+    for (std::size_t i = 0; i < dirt.size(); ++i) {
+        Sprite& piece = *dirt[i];
+        if (!reaches(piece)) continue;
+        if (i < arrows_.size()) arrows_[i]->ArrowHide();
+        hints_.HideHand();
+        const Vec2 place = piece.position();
+        if (!wearDown(piece, rule)) continue;
+        hints_.Particle(place);
+        clearedOne = true;
+    }
+    return clearedOne && std::ranges::all_of(dirt, isCleared);
+}
+
+bool Rubbing::wearDown(Sprite& piece, const RubRule& rule) {
+    makeSound(rule);
+    piece.setOpacity(piece.opacity() - rule.step);
+    if (piece.opacity() > rule.clearAt) return false;
+    piece.setOpacity(0);
+    piece.park();
+    return true;
+}
+
+void Rubbing::makeSound(const RubRule& rule) {
+    if (rule.sound.empty() || soundIsRecent_) return;
+    soundIsRecent_ = true;
+    playSound(rule.sound);
+    scheduleOnce(&Rubbing::Sound_Reset, rule.soundInterval);
+}
+
+void Rubbing::Sound_Reset() {
+    soundIsRecent_ = false;
+    unschedule(&Rubbing::Sound_Reset);
+}
+
+void Rubbing::showArrows(std::span<Sprite* const> dirt) {
+    while (arrows_.size() < dirt.size()) arrows_.push_back(add<Hand_Indication>(0));
+    for (std::size_t i = 0; i < dirt.size(); ++i) {
+        if (!isCleared(dirt[i])) arrows_[i]->Arrow(dirt[i]->position());
+    }
+}
+
+void Rubbing::hideArrows() {
+    for (Hand_Indication* arrow : arrows_) arrow->ArrowHide();
+}
+
+bool isCleared(const Sprite* dirt) { return dirt->isParked(); }
+
+Action flyOff(const Node& tool) { return moveTo(0.2f, {-500, tool.position().y}); }
+
+Action wobble(float degrees) {
+    return repeatForever(sequence(rotateTo(0.1f, -degrees), rotateTo(0.1f, 0), rotateTo(0.1f, degrees), rotateTo(0.1f, 0)));
+}
+
+ParticleSystem* addMist(Sprite& bottle) {
+    auto* mist = bottle.add<ParticleSystem>("cleaningSpray.plist", Vec2{56, 148});
+    mist->setRotation(180);
+    mist->setZ(50);
+    return mist;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// Rubbing dirt away, in a room or a task popup. An invisible marker rides at the working end of the
+// held tool, and every move of the finger wears down the dirt that the marker touches.
+#pragma once
+
+#include <span>
+
+#include "shell/Hand_Indication.h"
+
+namespace game {
+
+struct RubRule {
+    std::string_view sound = {};  // Played while rubbing, at most once in `soundInterval`.
+    float soundInterval = 0.5f;
+    int step = 2;      // The opacity that one move takes off,
+    int clearAt = 10;  // and the opacity at which the dirt is gone.
+};
+
+// Must share its parent with the dirt and with the hint overlay.
+class Rubbing : public Node {
+public:
+    explicit Rubbing(Hand_Indication& hints);
+
+    void moveMarker(Vec2 position) { marker_->setPosition(position); }
+    bool reaches(const Node& node) const { return marker_->touches(node); }
+
+    // One move over one kind of dirt. A piece that is cleared bursts and is parked. Returns true on
+    // the move that clears the last piece.
+    bool rub(std::span<Sprite* const> dirt, const RubRule& rule);
+    // One move over one piece, wherever the marker is, with no burst. Returns true if that cleared it.
+    bool wearDown(Sprite& piece, const RubRule& rule);
+
+    // Plays the rule's sound, unless a rubbing sound was played only just now.
+    void makeSound(const RubRule& rule);
+    void Sound_Reset();
+
+    // An arrow bounces over each piece that is left, until the piece is rubbed.
+    void showArrows(std::span<Sprite* const> dirt);
+    void hideArrows();
+
+private:
+    Hand_Indication& hints_;
+    Sprite* marker_;
+    std::vector<Hand_Indication*> arrows_;
+    bool soundIsRecent_ = false;
+};
+
+bool isCleared(const Sprite* dirt);
+
+// A tool whose work is done, or that is let go, leaves by the left edge.
+Action flyOff(const Node& tool);
+// Rocks a tool from side to side for ever.
+Action wobble(float degrees);
+// Gives a spray bottle its mist, already running.
+ParticleSystem* addMist(Sprite& bottle);
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "cleaning/TaskPopup.h"
+
+#include <utility>
+
+#include "cleaning/Room.h"
+
+namespace game {
+
+void TaskPopup::init() {
+    add<Sprite>("blackBg.png", windowCentre)->setOpacity(180);
+    content_ = add<Layer>();
+    content_->setZ(2);
+    content_->setScale(interfaceScale() * 1.2f);
+    hints_ = content_->add<Hand_Indication>(500);
+    rubbing_ = content_->add<Rubbing>(*hints_);
+
+    place("Common_Popup.png", {515, 470});
+    if (tray_ != noTray) place(tray_, {510, 233});
+    addContent();
+}
+
+Sprite* TaskPopup::placeHidden(std::string_view picture, Vec2 position) {
+    Sprite* sprite = place(picture, position);
+    sprite->hide();
+    return sprite;
+}
+
+void TaskPopup::draggable(const Sprite* handle, Draggable behaviour) {
+    draggables_.emplace_back(handle, std::move(behaviour));
+}
+
+bool TaskPopup::onTouchesBegan(const Touch& touch) {
+    const Vec2 point = content_->toLocal(touch.location);
+    for (const auto& [handle, behaviour] : draggables_) {
+        if (held_) break;
+        if (!handle->contains(point) || !behaviour.when()) continue;
+        held_ = &behaviour;
+        if (behaviour.pick) behaviour.pick(point);
+    }
+    return true;
+}
+
+void TaskPopup::onTouchesMoved(const Touch& touch) {
+    if (held_ && held_->drag) held_->drag(content_->toLocal(touch.location));
+}
+
+void TaskPopup::onTouchesEnded(const Touch& /*touch*/) {
+    const Draggable* dropped = std::exchange(held_, nullptr);
+    if (dropped && dropped->drop) dropped->drop();
+}
+
+void TaskPopup::dismiss(Sprite& tool) {
+    letGo();
+    stopSounds();
+    tool.run(flyOff(tool));
+}
+
+void TaskPopup::showDragHint(const Node& from, const Node& to, float wait) {
+    hints_->HideHand();
+    hints_->OneWayMove(from.position(), to.position(), wait);
+}
+
+void TaskPopup::finishAfter(float seconds) { scheduleOnce(&TaskPopup::LevelComplete, seconds); }
+
+void TaskPopup::LevelComplete() {
+    if (restoresInput_) Touch_Enable();
+    dynamic_cast<Room&>(*parent()).taskSolved();
+    removeFromParent();
+}
+
+}  // namespace game

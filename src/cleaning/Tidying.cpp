@@ -1,0 +1,105 @@
+#include "cleaning/Tidying.h"
+
+namespace game {
+namespace {
+
+constexpr int ghostOpacity = 150;
+
+bool isPlaced(const Sprite* target) { return target->opacity() == 255; }
+
+}  // namespace
+
+void Tidying::addMoveItems() {
+    const auto addOne = [this](const Family& family, std::size_t i) {
+        return parent()->add<Sprite>(family.picture(i), family.places.at(i), scaleOf(family.fit));
+    };
+    for (std::size_t i = 0; i < sheet_.moveItems.places.size(); ++i) {
+        moveItems_.push_back(addOne(sheet_.moveItems, i));
+        targets_.push_back(addOne(sheet_.arranged, i));
+        targets_.back()->setOpacity(0);
+    }
+}
+
+void Tidying::addDustbin() {
+    bin_ = parent()->add<Dustbin>(Vec2{1400, 140}, interfaceScale());
+    trashLeftLabel_ = bin_->add<Label>(std::to_string(trashLeft_), gameFont(40), Vec2{81, 65});
+    trashLeftLabel_->setColour(black);
+    bin_->slideIn(sheet_.binEntry);
+    run(sequence(delay(1.0f), soundEffect(sounds::slide)));
+    hints_.OneWayMove(sheet_.trash.places.front(), {935, 175}, 1.5f, 1.5f, 0.9f);
+}
+
+// Of several things under the finger, the last in this order is the one that is held.
+void Tidying::pick(Vec2 point) {
+    std::optional<Held> hit;
+    for (std::size_t i = 0; i < trash_.size(); ++i) {
+        if (canLiftTrash(*trash_[i], point)) hit = {true, i};
+        if (i < moveItems_.size() && moveItems_[i]->contains(point)) hit = {false, i};
+    }
+    if (!hit) return;
+    held_ = hit;
+    hints_.HideHand();
+    if (hit->isTrash) return liftTrash(*trash_[hit->index], interfaceScale());
+    pickMoveItem(hit->index);
+}
+
+void Tidying::pickMoveItem(std::size_t index) {
+    playSound(sounds::tap);
+    moveItems_[index]->setZ(10);
+    showGhosts(ghostOpacity);
+}
+
+void Tidying::drag(Vec2 point) {
+    if (held_) (held_->isTrash ? trash_ : moveItems_)[held_->index]->setPosition(point + carryOffset);
+}
+
+void Tidying::drop() {
+    if (!held_) return;
+    const auto [isTrash, index] = *held_;
+    held_.reset();
+    isTrash ? dropTrash(index) : dropMoveItem(index);
+}
+
+void Tidying::dropTrash(std::size_t index) {
+    scheduleOnce(&Tidying::TrashhandIndication, 2.0f);
+    if (!bin_->receive(*trash_[index], sheet_.trash.places[index], interfaceScale())) return;
+    trashLeftLabel_->setText(std::to_string(--trashLeft_));
+    if (trashLeft_ == 0) bin_->slideOut({1400, 174});
+}
+
+void Tidying::dropMoveItem(std::size_t index) {
+    Sprite& item = *moveItems_[index];
+    Sprite& target = *targets_[index];
+    if (item.touches(target)) {
+        target.setOpacity(255);
+        item.hide();
+        item.park();
+        hints_.Particle(target.position());
+    } else {
+        hopHome(item, sheet_.moveItems.places[index]);
+    }
+    showGhosts(0);
+    scheduleOnce(&Tidying::TrashhandIndication, 0.2f);
+}
+
+void Tidying::showGhosts(int opacity) {
+    for (Sprite* target : targets_) {
+        if (!isPlaced(target)) target->setOpacity(opacity);
+    }
+}
+
+bool Tidying::isDone() const { return trashLeft_ == 0 && std::ranges::all_of(targets_, isPlaced); }
+
+void Tidying::TrashhandIndication() {
+    const auto trash = std::ranges::find_if(trash_, &Sprite::isVisible);
+    const auto item = std::ranges::find_if(moveItems_, &Sprite::isVisible);
+    if (trash != trash_.end()) {
+        hints_.HideHand();
+        hints_.OneWayMove((*trash)->position(), bin_->position(), 0.1f);
+    } else if (item != moveItems_.end()) {
+        hints_.HideHand();
+        hints_.Blink(sheet_.moveItems.places[static_cast<std::size_t>(item - moveItems_.begin())], 1.0f);
+    }
+}
+
+}  // namespace game

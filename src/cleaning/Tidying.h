@@ -1,0 +1,48 @@
+// A room's first phase: trash goes into the dustbin, and things that are out of place go back.
+#pragma once
+
+#include "cleaning/Dustbin.h"
+#include "cleaning/RoomSheet.h"
+#include "engine/scene/Label.h"
+
+namespace game {
+
+// Its sprites are children of the room, among the room's others; it is a node only for its timer.
+class Tidying : public Node {
+public:
+    Tidying(const RoomSheet& sheet, Hand_Indication& hints) : sheet_(sheet), hints_(hints) {}
+
+    void addTrash() { trash_ = sheet_.trash.addTo(*parent()); }
+    void addMoveItems();
+    void addDustbin();
+
+    void pick(Vec2 point);
+    bool isHolding() const { return held_.has_value(); }
+    void drag(Vec2 point);
+    void drop();
+    bool isDone() const;
+
+private:
+    struct Held {
+        bool isTrash;
+        std::size_t index;
+    };
+
+    void pickMoveItem(std::size_t index);
+    void dropTrash(std::size_t index);
+    void dropMoveItem(std::size_t index);
+    void showGhosts(int opacity);
+    void TrashhandIndication();
+
+    const RoomSheet& sheet_;
+    Hand_Indication& hints_;
+    std::vector<Sprite*> trash_;
+    std::vector<Sprite*> moveItems_;
+    std::vector<Sprite*> targets_;
+    Dustbin* bin_ = nullptr;
+    Label* trashLeftLabel_ = nullptr;
+    std::size_t trashLeft_ = sheet_.trash.places.size();
+    std::optional<Held> held_;
+};
+
+}  // namespace game

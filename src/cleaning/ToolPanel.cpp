@@ -1,0 +1,116 @@
+#include "cleaning/ToolPanel.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 panelIn{56, 375};
+constexpr Vec2 panelOut{-100, 375};
+constexpr std::array<Vec2, 5> iconPlaces{{{63, 427}, {63, 347}, {63, 266}, {63, 187}, {63, 109}}};
+
+constexpr Vec2 dustpanOffset{13, -44};
+// The dustpan is full at nine; later pieces are swept up without showing.
+constexpr std::array<Vec2, 9> sweepingPlaces{
+    {{61, 66}, {70, 57}, {53, 57}, {71, 49}, {58, 48}, {69, 43}, {48, 61}, {45, 51}, {58, 39}}};
+
+constexpr int doneOpacity = 180;
+
+}  // namespace
+
+void ToolPanel::addTools() {
+    for (const auto& [tool, dirt] : sheet_.slots) {
+        if (tool.hasDustpan) addDustpan(dirt);
+    }
+    panel_ = parent()->add<Sprite>("PA_Panel.png", panelOut, interfaceScale());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Tool& tool = sheet_.slots[i].tool;
+        slots_[i].tool = &tool;
+        slots_[i].icon = panel_->add<Sprite>(tool.icon, iconPlaces[i]);
+        slots_[i].inUse = addInUse(tool);
+    }
+}
+
+void ToolPanel::addDustpan(const Family& dirt) {
+    dustpan_ = parent()->add<Sprite>("PA1_Tool_Supdi.png", hiddenPosition, interfaceScale() * 0.8f);
+    for (std::size_t i = 0; i < std::min(sweepingPlaces.size(), dirt.places.size()); ++i) {
+        const std::string picture = i < sheet_.sweepings.size() ? sheet_.sweepings[i] : dirt.picture(i);
+        sweepings_.push_back(dustpan_->add<Sprite>(picture, sweepingPlaces[i]));
+        sweepings_.back()->hide();
+    }
+}
+
+Sprite* ToolPanel::addInUse(const Tool& tool) {
+    auto* sprite = parent()->add<Sprite>(tool.picture, hiddenPosition, interfaceScale() * tool.scale);
+    sprite->setZ(1000);
+    sprite->setAnchor(tool.anchor);
+    if (tool.wobble != 0) sprite->run(wobble(tool.wobble));
+    if (!tool.secondFrame.empty()) {
+        const std::vector frames{std::string(tool.picture), std::string(tool.secondFrame)};
+        sprite->run(repeatForever(animate(frames, tool.secondsPerFrame)));
+    }
+    if (tool.hasMist) addMist(*sprite);
+    return sprite;
+}
+
+void ToolPanel::PanelCome() {
+    panel_->stopActions();
+    panel_->run(moveTo(0.2f, panelIn));
+}
+
+void ToolPanel::PanelOut() {
+    panel_->stopActions();
+    panel_->run(moveTo(0.2f, panelOut));
+}
+
+void ToolPanel::pick(Vec2 point) {
+    if (panel_->isRunningActions()) return;
+    const Vec2 onPanel = panel_->toParent().undo(point);
+    const auto slot = std::ranges::find_if(
+        slots_, [&](const Slot& each) { return each.icon->opacity() == 255 && each.icon->contains(onPanel); });
+    if (slot == slots_.end()) return;
+
+    held_ = &*slot;
+    held_->icon->setOpacity(0);
+    held_->inUse->setPosition(point);
+    PanelOut();
+    if (!held_->tool->heldSound.empty()) loopSound(held_->tool->heldSound);
+    rubbing_.showArrows(held_->dirt);
+}
+
+void ToolPanel::drag(Vec2 point) {
+    if (!held_) return;
+    const Tool& tool = *held_->tool;
+    held_->inUse->setPosition(point + tool.grip);
+    rubbing_.moveMarker(point + tool.grip + tool.marker);
+    const bool finished = rubbing_.rub(held_->dirt, tool.rub);
+    if (tool.hasDustpan) moveDustpan();
+    if (finished) putDown(0, doneOpacity);
+}
+
+void ToolPanel::moveDustpan() {
+    dustpan_->setPosition(held_->inUse->position() + dustpanOffset);
+    for (std::size_t i = 0; i < sweepings_.size(); ++i) sweepings_[i]->setVisible(isCleared(held_->dirt[i]));
+}
+
+void ToolPanel::drop() {
+    if (!held_) return;
+    rubbing_.hideArrows();
+    rubbing_.Sound_Reset();
+    putDown(0.1f, 255);
+    playSound(sounds::slide);
+}
+
+void ToolPanel::putDown(float wait, int iconOpacity) {
+    Sprite& tool = *held_->inUse;
+    tool.run(sequence(delay(wait), flyOff(tool)));
+    if (held_->tool->hasDustpan) dustpan_->run(sequence(delay(wait), flyOff(tool)));
+    held_->icon->setOpacity(iconOpacity);
+    held_ = nullptr;
+    stopSounds();
+    PanelCome();
+}
+
+bool ToolPanel::isDone() const {
+    return std::ranges::all_of(slots_, [](const Slot& slot) { return std::ranges::all_of(slot.dirt, isCleared); });
+}
+
+}  // namespace game

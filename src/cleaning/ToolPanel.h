@@ -1,0 +1,47 @@
+// A room's second phase: a panel of five tools, each of which rubs one kind of dirt away.
+#pragma once
+
+#include "cleaning/RoomSheet.h"
+
+namespace game {
+
+// Its sprites are children of the room, among the room's others; it is a node only for its timer.
+class ToolPanel : public Node {
+public:
+    ToolPanel(const RoomSheet& sheet, Rubbing& rubbing) : sheet_(sheet), rubbing_(rubbing) {}
+
+    void addDirt(std::size_t slot) { slots_.at(slot).dirt = sheet_.slots.at(slot).dirt.addTo(*parent()); }
+    void addTools();
+
+    void PanelCome();
+    void PanelOut();
+
+    void pick(Vec2 point);
+    bool isHolding() const { return held_ != nullptr; }
+    void drag(Vec2 point);
+    void drop();
+    bool isDone() const;
+
+private:
+    struct Slot {
+        const Tool* tool = nullptr;
+        Sprite* icon = nullptr;
+        Sprite* inUse = nullptr;
+        std::vector<Sprite*> dirt;
+    };
+
+    void addDustpan(const Family& dirt);
+    Sprite* addInUse(const Tool& tool);
+    void moveDustpan();
+    void putDown(float wait, int iconOpacity);
+
+    const RoomSheet& sheet_;
+    Rubbing& rubbing_;
+    std::array<Slot, 5> slots_;
+    Slot* held_ = nullptr;
+    Sprite* panel_ = nullptr;
+    Sprite* dustpan_ = nullptr;
+    std::vector<Sprite*> sweepings_;
+};
+
+}  // namespace game

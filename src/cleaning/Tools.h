@@ -1,0 +1,112 @@
+// The cleaning tools that the rooms' panels are made up from.
+#pragma once
+
+#include "app/Sounds.h"
+#include "cleaning/Rubbing.h"
+
+namespace game {
+
+struct Tool {
+    std::string_view icon;
+    std::string_view picture;
+    Vec2 anchor{0.5f, 0.5f};
+    float scale = 1;
+    Vec2 grip = {};    // From the finger to the tool,
+    Vec2 marker = {};  // and from the tool to its working end.
+
+    float wobble = 0;                   // Degrees to each side.
+    std::string_view secondFrame = {};  // Alternates with `picture`.
+    float secondsPerFrame = 0;
+    bool hasMist = false;
+    bool hasDustpan = false;
+
+    RubRule rub = {};
+    std::string_view heldSound = {};  // Loops for as long as the tool is held.
+
+    // The same tool with one thing changed, for a room that differs.
+    constexpr Tool withRub(RubRule rule) const {
+        Tool tool = *this;
+        tool.rub = rule;
+        return tool;
+    }
+    constexpr Tool withRubSound(std::string_view sound, float interval = 0.5f) const {
+        return withRub({sound, interval, rub.step, rub.clearAt});
+    }
+    constexpr Tool withHeldSound(std::string_view sound) const {
+        Tool tool = *this;
+        tool.heldSound = sound;
+        return tool;
+    }
+};
+
+namespace tools {
+
+inline constexpr Tool towel{
+    .icon = "PA1_Panel_Tool_1.png",
+    .picture = "PA1_Use_Tool_1.png",
+    .anchor = {0.5f, 0},
+    .grip = {0, -30},
+    .marker = {0, 105},
+    .rub = {sounds::towel},
+};
+
+inline constexpr Tool broom{
+    .icon = "PA1_Panel_Tool_2.png",
+    .picture = "PA1_Use_Tool_2.png",
+    .scale = 0.8f,
+    .grip = {0, -30},
+    .marker = {-30, -90},
+    .wobble = 5,
+    .hasDustpan = true,
+    .rub = {.sound = sounds::sweep, .step = 100, .clearAt = 200},
+};
+
+inline constexpr Tool vacuum{
+    .icon = "PA1_Panel_Tool_3.png",
+    .picture = "PA1_Use_Tool_3.png",
+    .marker = {-30, -90},
+    .secondFrame = "PA1_Vaccume_2.png",
+    .secondsPerFrame = 0.4f,
+    .rub = {sounds::vacuum, 1.28f},
+};
+
+inline constexpr Tool cobwebBrush{
+    .icon = "PA1_Panel_Tool_4.png",
+    .picture = "PA1_Use_Tool_4.png",
+    .anchor = {1, 0},
+    .marker = {-65, 105},
+    .wobble = 10,
+    .heldSound = sounds::cobweb,
+};
+
+inline constexpr Tool brush{
+    .icon = "PA1_Panel_Tool_5.png",
+    .picture = "PA1_Use_Tool_5.png",
+    .marker = {10, -100},
+    .wobble = 10,
+    .rub = {sounds::brush},
+};
+
+inline constexpr Tool spray{
+    .icon = "PA3_PnlTool_4.png",
+    .picture = "PA3_UseTool_4.png",
+    .anchor = {0.5f, 0},
+    .marker = {40, 135},
+    .hasMist = true,
+    .heldSound = sounds::spray,
+};
+
+inline constexpr Tool scissors{
+    .icon = "PA4_PnlTool_4_1.png",
+    .picture = "PA4_UseTool_4_1.png",
+    .anchor = {0.5f, 0},
+    .grip = {0, -70},
+    .marker = {0, 200},
+    .secondFrame = "PA4_UseTool_4_2.png",
+    .secondsPerFrame = 0.2f,
+    .rub = {.step = 20, .clearAt = 20},
+    .heldSound = sounds::scissors,
+};
+
+}  // namespace tools
+}  // namespace game

@@ -1,0 +1,54 @@
+// A node in the running scene gets input by deriving from one of these.
+#pragma once
+
+#include <span>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+struct Touch {
+    int finger = 0;
+    Vec2 location;  // On the screen, in design units.
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+inline constexpr int backKey = 6;
+
+// Gets touches one by one, topmost listener first.
+class TouchListener {
+public:
+    virtual ~TouchListener() = default;
+
+    // Returning true claims the touch: only then do its moves and its end follow.
+    virtual bool onTouchesBegan(const Touch& touch) = 0;
+    virtual void onTouchesMoved(const Touch& /*touch*/) {}
+    virtual void onTouchesEnded(const Touch& /*touch*/) {}
+    // Comes in place of the end if the touch is cancelled, or ends while input is off.
+    virtual void onTouchLost(const Touch& /*touch*/) {}
+    // Whether a touch that this listener claims is kept from those beneath it.
+    virtual bool swallowsTouches() const { return false; }
+};
+
+// Gets all the touches of an event at once, except those that were swallowed. A touch that ends
+// while input is off is reported as cancelled.
+class MultiTouchListener {
+public:
+    virtual ~MultiTouchListener() = default;
+    virtual void onTouches(TouchPhase phase, std::span<const Touch> touches) = 0;
+};
+
+class KeyListener {
+public:
+    virtual ~KeyListener() = default;
+    virtual void onKeyReleased(int keyCode) = 0;
+
+    bool isKeypadEnabled() const { return keypadEnabled_; }
+    void setKeypadEnabled(bool enabled) { keypadEnabled_ = enabled; }
+
+private:
+    bool keypadEnabled_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// One looping piece of music and any number of effects, named by their files. The base class is
+// the silent back end.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+class Audio {
+public:
+    enum class Playback { Once, Looped };
+
+    virtual ~Audio() = default;
+
+    virtual void playMusic(std::string_view /*name*/) {}
+    virtual void setMusicVolume(float /*volume*/) {}
+
+    // Loads an effect ahead of time, so that playing it reads no file.
+    virtual void preloadEffect(std::string_view /*name*/) {}
+    virtual void playEffect(std::string_view /*name*/, Playback /*playback*/) {}
+    virtual void stopAllEffects() {}
+    virtual void setEffectsVolume(float /*volume*/) {}
+};
+
+}  // namespace engine

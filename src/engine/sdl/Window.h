@@ -1,0 +1,44 @@
+// A window and the OpenGL renderer that draws into it.
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/Renderer.h"
+#include "engine/platform/WindowSettings.h"
+#include "engine/sdl/Fonts.h"
+
+namespace engine::sdl {
+
+class Window : public Renderer {
+public:
+    enum class Display { Real, Offscreen };
+
+    // Throws, with the cause, if there is no display or no OpenGL.
+    Window(const WindowSettings& settings, Size size, Display display, Fonts& fonts);
+
+    SDL_Window* handle() const { return window_.get(); }
+
+    void beginFrame();
+    void endFrame();
+    // What has been drawn since `beginFrame`, as RGB.
+    Surface readFrame();
+    void saveFrame(const std::string& pngFile);
+
+    std::unique_ptr<Texture> decode(const std::string& name, std::string png) override;
+    std::unique_ptr<Texture> typeset(const std::string& text, const TextStyle& style) override;
+    void drawFan(Texture* texture, std::span<const Vertex> fan, Blend blend) override;
+    void setClip(std::optional<Rect> clip) override;
+
+private:
+    std::unique_ptr<Texture> upload(Surface surface);
+    SDL_FPoint toPixels(Vec2 fraction) const;
+
+    Fonts& fonts_;
+    Subsystem video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    SDL_Point frame_{};
+    std::vector<SDL_Vertex> triangles_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,47 @@
+// Saved progress: integers and booleans by key, kept in an SQLite file.
+//
+// Trouble with the file never stops the game. A damaged file is set aside and a fresh one begun;
+// if nothing can be written, the values last for this run. Either way one line is logged.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Store {
+public:
+    static constexpr std::string_view fileName = "progress.sqlite";
+    // Values are read within plus or minus this, which leaves room to add to them.
+    static constexpr int largest = 1'000'000'000;
+
+    // Without a folder the values are kept in memory.
+    explicit Store(const std::optional<std::string>& folder = std::nullopt);
+    ~Store();
+
+    std::optional<int> find(std::string_view key) const;
+    int getInt(std::string_view key) const { return find(key).value_or(0); }
+    bool getBool(std::string_view key) const { return getInt(key) != 0; }
+
+    void setInt(std::string_view key, int value);
+    void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+    // Once this returns, what was set survives the death of the process.
+    void flush();
+
+private:
+    class Database;
+
+    void open(const std::string& folder);
+    void giveUp(std::string_view reason);
+
+    std::map<std::string, std::int64_t, std::less<>> values_;
+    std::set<std::string> unsaved_;
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// The one file that knows every screen.
+#include "routes.h"
+
+#include "cleaning/LevelScreen.h"
+#include "cleaning/rooms/bedroom/View1_BedRoom.h"
+#include "shell/LoadingScreen.h"
+#include "shell/MainScreen.h"
+#include "shell/Main_LevelScreen.h"
+#include "shell/Splace_Screen.h"
+
+namespace game {
+namespace {
+
+template <class T>
+RouteEntry to(Route route) {
+    return {route, typeid(T), Screen::createScene<T>};
+}
+
+}  // namespace
+
+RouteTable allRoutes() {
+    static const RouteEntry table[] = {
+        to<Splace_Screen>(Route::Splace_Screen),
+        to<MainScreen>(Route::MainScreen),
+        to<Main_LevelScreen>(Route::Main_LevelScreen),
+        to<LoadingScreen>(Route::LoadingScreen),
+
+        // Cleaning.
+        to<LevelScreen>(Route::LevelScreen),
+        to<View1_BedRoom>(Route::View1_BedRoom),
+
+        // Hidden objects.
+
+        // Tiles.
+    };
+    return table;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// A black sheet that darkens the screen behind a popup and swallows the taps that land on it.
+#pragma once
+
+#include "app/Design.h"
+#include "engine/widgets/Button.h"
+
+namespace game {
+
+class Dimmer : public Button {
+public:
+    explicit Dimmer(int opacity, Vec2 centre = windowCentre) : Button("blackBg.png", centre) { setOpacity(opacity); }
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The mode chooser: cleaning, hidden objects or tiles.
+#pragma once
+
+#include "shell/Screen.h"
+
+namespace game {
+
+class Main_LevelScreen : public Screen {
+private:
+    struct Choice {
+        Sprite* button;
+        std::function<void()> action;
+    };
+
+    void init() override;
+    void onTouchesEnded(const Touch& touch) override;
+    void onBackKey() override;
+
+    std::vector<Choice> choices_;
+};
+
+}  // namespace game

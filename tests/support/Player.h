@@ -1,0 +1,87 @@
+// The fixture that tests play the game through: it looks at the scene as a player would, by
+// pictures and texts, and acts on it by touches alone. A touch off the screen fails the test.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/Design.h"
+#include "app/Sounds.h"
+#include "drive/Harness.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+void PrintTo(Vec2 point, std::ostream* stream);
+}
+
+namespace game {
+
+MATCHER_P(IsNear, point, "") { return (arg - Vec2(point)).length() < 0.01f; }
+
+class Player : public testing::Test {
+public:
+    // Starts a new game on an empty store, as each test does by itself with the default options.
+    void launch(HarnessOptions options = {});
+    Harness& harness() { return *harness_; }
+
+    // Time.
+    void step(int frames = 1) { harness_->step(frames); }
+    void wait(float seconds);
+    // Each of these throws if it has waited for half a minute of game time.
+    void waitUntil(const std::function<bool()>& condition, const std::string& what);
+    void waitForInput();
+    void waitForScene(const std::string& className);
+    // Cuts to a screen and waits until it takes input.
+    void open(const std::string& className);
+
+    // Looking. What is looked for must exist, or the test ends there.
+    static std::string scene();
+    static bool inputIsOn() { return dispatcher().isDelivering(); }
+    // The screen's name, followed by those of the popups that are open over it.
+    static std::vector<std::string> screens();
+    static bool isOpen(const std::string& className);
+    // The sprites that show this picture, seen or not, from back to front.
+    static std::vector<Sprite*> sprites(std::string_view picture);
+    static Sprite& sprite(std::string_view picture) { return *spriteOrThrow(picture); }
+    // Whether the picture is visible, not transparent and on the screen.
+    static bool sees(std::string_view picture);
+    static bool sees(const Node& node);
+    static std::vector<std::string> texts();
+    static Vec2 centreOf(const Node& node);  // On the screen.
+
+    // Touching, at points on the screen. No time passes, except in `drag` and `rub`.
+    void down(Vec2 point, int finger = 0);
+    void move(Vec2 point, int finger = 0);
+    void up(Vec2 point, int finger = 0);
+    void cancel(int finger = 0) { harness_->touch(TouchPhase::Cancelled, {}, finger); }
+    void tap(Vec2 point);
+    void tap(const Node& node) { tap(centreOf(node)); }
+    void tap(std::string_view picture) { tap(*sprites(spriteOrThrow(picture)->picture()).back()); }
+    // Fails the test if the game reads a file between the finger's coming down and its lifting.
+    void drag(Vec2 from, Vec2 to);
+    // Moves a finger that is down to and fro over a point, once a frame.
+    void rub(Vec2 point, int moves);
+    void back() { harness_->application().releaseBackKey(); }
+
+    // Listening. Each counts since the last `forgetEvents`.
+    int timesHeard(std::string_view sound) const;
+    int timesHostCalled(std::string_view method) const;
+    bool isLooping(std::string_view sound) const;
+    void forgetEvents() { harness_->recorder().events.clear(); }
+
+    // Saves NAME.png in the folder that MARBLEWICK_SHOTS names; does nothing if that is not set.
+    void shot(const std::string& name);
+
+protected:
+    Player() { launch(); }
+
+private:
+    static Sprite* spriteOrThrow(std::string_view picture);
+    void touch(TouchPhase phase, Vec2 point, int finger);
+
+    std::unique_ptr<Harness> harness_;
+};
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "support/RoomPlayer.h"
+
+#include "cleaning/Dustbin.h"
+
+namespace game {
+namespace {
+
+Vec2 onScreen(Vec2 point) {
+    return {std::clamp(point.x, 0.0f, designSize.width), std::clamp(point.y, 0.0f, designSize.height - 1)};
+}
+
+}  // namespace
+
+void RoomPlayer::enterRoom(int number) {
+    open("LevelScreen");
+    const Sprite& hitArea = sprite(numbered("LS_Item_Dummy_%d.png", number));
+    for (int swipes = 0; centreOf(hitArea).x > 1000 && swipes < 10; ++swipes) {
+        drag({700, 30}, {550, 30});
+        wait(2);
+    }
+    tap(hitArea);
+    waitForScene("LoadingScreen");
+    waitUntil([] { return dynamic_cast<Room*>(&Harness::screen()); }, "a room");
+    wait(1.6f);
+}
+
+Vec2 RoomPlayer::inPopup(Vec2 point) { return sprite("Common_Popup.png").parent()->toScreen().apply(point); }
+
+Sprite& RoomPlayer::member(const Family& family, std::size_t index) {
+    for (Sprite* each : sprites(family.picture(index))) {
+        if (each->parent() == &room() && each->position() == family.places[index]) return *each;
+    }
+    throw std::runtime_error(family.picture(index) + " is not in its place");
+}
+
+// Where boxes overlap the game takes the last thing under the finger, so these two say which they want
+// by touching its middle; a thing whose middle is covered by a later one fails the test.
+void RoomPlayer::binTrash(std::size_t index) {
+    const Sprite& trash = member(sheet().trash, index);
+    drag(centreOf(trash), centreOf(sprite("PA_Dustbin.png")) - carryOffset);
+    wait(0.6f);
+    EXPECT_FALSE(sees(trash)) << trash.picture() << " did not go into the bin";
+}
+
+void RoomPlayer::placeMoveItem(std::size_t index) {
+    const Sprite& item = member(sheet().moveItems, index);
+    drag(centreOf(item), onScreen(inRoom(sheet().arranged.places[index] - carryOffset)));
+    wait(0.4f);
+    EXPECT_FALSE(sees(item)) << item.picture() << " did not go to its place";
+}
+
+void RoomPlayer::tidy() {
+    for (std::size_t i = sheet().trash.places.size(); i-- > 0;) {
+        if (i < sheet().moveItems.places.size()) placeMoveItem(i);
+        binTrash(i);
+    }
+    wait(1.8f);
+    ASSERT_TRUE(sees("PA_Panel.png"));
+}
+
+void RoomPlayer::pickTool(std::size_t slot) { down(centreOf(sprite(sheet().slots.at(slot).tool.icon))); }
+
+Vec2 RoomPlayer::fingerFor(std::size_t slot, Vec2 place) {
+    const Tool& tool = sheet().slots.at(slot).tool;
+    return onScreen(inRoom(place - tool.marker - tool.grip));
+}
+
+void RoomPlayer::cleanWith(std::size_t slot) {
+    const Family& family = sheet().slots.at(slot).dirt;
+    std::vector<const Sprite*> dirt;
+    for (std::size_t i = 0; i < family.places.size(); ++i) dirt.push_back(&member(family, i));
+
+    pickTool(slot);
+    for (const Sprite* piece : dirt) {
+        for (int moves = 0; sees(*piece) && moves < 130; ++moves) rub(fingerFor(slot, piece->position()), 1);
+        EXPECT_FALSE(sees(*piece)) << piece->picture() << " cannot be rubbed away";
+    }
+    up(windowCentre);
+    wait(0.5f);
+}
+
+void RoomPlayer::clean() {
+    for (std::size_t slot = 0; slot < sheet().slots.size(); ++slot) cleanWith(slot);
+}
+
+void RoomPlayer::playUpToTasks(int number, const std::string& name) {
+    enterRoom(number);
+    shot(name + "-dirty");
+    tidy();
+    shot(name + "-tidied");
+    clean();
+    wait(1);
+    shot(name + "-clean");
+}
+
+void RoomPlayer::openTask(std::size_t index, const std::string& popup) {
+    waitForInput();
+    tap(inRoom(sheet().tasks.at(index).object.position));
+    if (!isOpen(popup)) throw std::runtime_error(popup + " did not open");
+    waitForInput();
+}
+
+void RoomPlayer::waitForPopupToClose() {
+    waitUntil([] { return !shared.PopupOpen; }, "the task popup to close");
+}
+
+void RoomPlayer::expectRoomFinished() {
+    waitForPopupToClose();
+    forgetEvents();
+    waitUntil([] { return isOpen("LevelComplete"); }, "the level-complete popup");
+    waitForInput();
+    EXPECT_EQ(timesHeard(sounds::cheer), 2);
+    EXPECT_EQ(timesHostCalled(hostMethods::review), 1);
+}
+
+}  // namespace game

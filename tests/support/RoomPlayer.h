@@ -1,0 +1,42 @@
+// A player who knows how rooms go: it can get into any room and do its tidying and cleaning,
+// which leaves a room's own tests with that room's tasks.
+#pragma once
+
+#include "cleaning/Room.h"
+#include "support/Player.h"
+
+namespace game {
+
+class RoomPlayer : public Player {
+public:
+    // From the room chooser, by scrolling to the place and tapping it, until the dustbin is in.
+    void enterRoom(int number);
+    static Room& room() { return dynamic_cast<Room&>(Harness::screen()); }
+    static const RoomSheet& sheet() { return room().sheet(); }
+    // A point of the room, or of the open task popup's content, on the screen.
+    static Vec2 inRoom(Vec2 point) { return room().toScreen().apply(point); }
+    static Vec2 inPopup(Vec2 point);
+
+    // The sprite that stands for one member of a family, while it is still in its place.
+    static Sprite& member(const Family& family, std::size_t index);
+    void binTrash(std::size_t index);
+    void placeMoveItem(std::size_t index);
+    // Until the tool panel is in.
+    void tidy();
+
+    void pickTool(std::size_t slot);
+    // Where the finger must be, as nearly as the screen allows, for a slot's tool to work at a place.
+    static Vec2 fingerFor(std::size_t slot, Vec2 place);
+    void cleanWith(std::size_t slot);
+    void clean();
+
+    // Enters, tidies and cleans, with a screenshot after each: NAME-dirty, -tidied and -clean.
+    void playUpToTasks(int number, const std::string& name);
+    // Taps a task's object and waits until its popup, which must be of this class, takes input.
+    void openTask(std::size_t index, const std::string& popup);
+    void waitForPopupToClose();
+    // Waits for the level-complete popup, and checks that it came with its cheers and its review.
+    void expectRoomFinished();
+};
+
+}  // namespace game
