@@ -20,14 +20,11 @@ RouteEntry to(Route route) {
 
 RouteTable allRoutes() {
     static const RouteEntry table[] = {
-        to<Splace_Screen>(Route::Splace_Screen),
-        to<MainScreen>(Route::MainScreen),
-        to<Main_LevelScreen>(Route::Main_LevelScreen),
-        to<LoadingScreen>(Route::LoadingScreen),
+        to<Splace_Screen>(Route::Splace_Screen), to<MainScreen>(Route::MainScreen),
+        to<Main_LevelScreen>(Route::Main_LevelScreen), to<LoadingScreen>(Route::LoadingScreen),
 
         // Cleaning.
-        to<LevelScreen>(Route::LevelScreen),
-        to<View1_BedRoom>(Route::View1_BedRoom),
+        to<LevelScreen>(Route::LevelScreen), to<View1_BedRoom>(Route::View1_BedRoom),
 
         // Hidden objects.
 

@@ -47,7 +47,10 @@ inline constexpr std::string_view boardCleared = "Level Complete.mp3";
 inline constexpr std::string_view levelWon = "LevelComplte_Sound.mp3";
 inline constexpr std::string_view levelLost = "LevelFailed_Sound.mp3";
 
-inline constexpr std::array effects{button, tap, success, cheer, popupOpen, slide, intoBin, miss, towel, sweep, rag, vacuum, cobweb, brush, spray, scissors, needle, weld, glue, hammer, pump, found, wrong, tileTap, tileMatch, boosterGained, boardCleared, levelWon, levelLost};
+inline constexpr std::array effects{
+    button, tap,    success, cheer,   popupOpen, slide,         intoBin,      miss,     towel,    sweep,
+    rag,    vacuum, cobweb,  brush,   spray,     scissors,      needle,       weld,     glue,     hammer,
+    pump,   found,  wrong,   tileTap, tileMatch, boosterGained, boardCleared, levelWon, levelLost};
 
 }  // namespace sounds
 

@@ -17,14 +17,14 @@ struct Place {
 
 // In the order of the rooms' numbers.
 constexpr std::array<Place, 8> places{{
-    {{276, 420}, {264, 451}, {279, 484}},                  // bedroom
-    {{555, 550}, {547, 627}, {559, 631}},                  // kitchen
-    {{852, 402}, {841, 466}, {871, 464}},                  // bathroom
-    {{1222, 247}, {1349, 166}, {1326, 321}},               // garden
-    {{2563, 389}, {2687, 457}, {2603, 424}},               // beach
-    {{1820, 453}, {1890, 506}, {1899, 550}, 1.5f},         // tent
-    {{2353, 206}, {2225, 138}, {2254, 224}, 1.5f},         // swimming pool
-    {{1366, 565}, {1242, 620}, {1373, 696}, 1, 1},         // bus
+    {{276, 420}, {264, 451}, {279, 484}},           // bedroom
+    {{555, 550}, {547, 627}, {559, 631}},           // kitchen
+    {{852, 402}, {841, 466}, {871, 464}},           // bathroom
+    {{1222, 247}, {1349, 166}, {1326, 321}},        // garden
+    {{2563, 389}, {2687, 457}, {2603, 424}},        // beach
+    {{1820, 453}, {1890, 506}, {1899, 550}, 1.5f},  // tent
+    {{2353, 206}, {2225, 138}, {2254, 224}, 1.5f},  // swimming pool
+    {{1366, 565}, {1242, 620}, {1373, 696}, 1, 1},  // bus
 }};
 
 // Each button draws its own delays, so that they pulse and hop out of step.
@@ -65,7 +65,8 @@ void LevelScreen::onButtonClick(std::optional<int> room) {
     logDebug("Button clicked ENDED");
     playSound(sounds::tap);
     if (room) return loadDestination(*room);
-    pressButton(*backButton_, [] { fadeInto(Route::Main_LevelScreen); }, sounds::none);
+    pressButton(
+        *backButton_, [] { fadeInto(Route::Main_LevelScreen); }, sounds::none);
 }
 
 void LevelScreen::onBackKey() {

@@ -55,8 +55,14 @@ void opens(Node& room) {
 
 // The things that a room lays over its background, for saying in which order.
 enum class Tier {
-    Dirt1, Dirt2, Dirt3, Dirt4, Dirt5,  // By tool slot.
-    Task1, Task2, Task3,
+    Dirt1,
+    Dirt2,
+    Dirt3,
+    Dirt4,
+    Dirt5,  // By tool slot.
+    Task1,
+    Task2,
+    Task3,
     Trash,
     MoveItems,
     Scenery,

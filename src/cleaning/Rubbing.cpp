@@ -62,7 +62,8 @@ bool isCleared(const Sprite* dirt) { return dirt->isParked(); }
 Action flyOff(const Node& tool) { return moveTo(0.2f, {-500, tool.position().y}); }
 
 Action wobble(float degrees) {
-    return repeatForever(sequence(rotateTo(0.1f, -degrees), rotateTo(0.1f, 0), rotateTo(0.1f, degrees), rotateTo(0.1f, 0)));
+    return repeatForever(
+        sequence(rotateTo(0.1f, -degrees), rotateTo(0.1f, 0), rotateTo(0.1f, degrees), rotateTo(0.1f, 0)));
 }
 
 ParticleSystem* addMist(Sprite& bottle) {

@@ -18,9 +18,7 @@ struct Vec2 {
 };
 
 // Exact at both ends, however far apart they are.
-inline Vec2 lerp(Vec2 from, Vec2 to, float t) {
-    return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
-}
+inline Vec2 lerp(Vec2 from, Vec2 to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
 
 // The unit vector that lies `degrees` anticlockwise from the x axis.
 Vec2 direction(float degrees);
@@ -45,9 +43,7 @@ struct Rect {
     constexpr float width() const { return right - left; }
     constexpr float height() const { return top - bottom; }
     constexpr Vec2 centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
-    constexpr bool contains(Vec2 p) const {
-        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
-    }
+    constexpr bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
     constexpr bool intersects(const Rect& other) const {
         return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
     }

@@ -7,9 +7,7 @@
 
 namespace engine {
 
-void logError(std::string_view tag, std::string_view message) {
-    std::cerr << tag << ": " << message << '\n';
-}
+void logError(std::string_view tag, std::string_view message) { std::cerr << tag << ": " << message << '\n'; }
 
 void logDebug(const char* format, ...) {
     static const bool wanted = std::getenv("ENGINE_DEBUG_LOG") != nullptr;

@@ -14,9 +14,7 @@ Random::Random(std::uint32_t seed)
 
 Random::~Random() = default;
 
-int Random::between(int low, int high) {
-    return std::uniform_int_distribution(low, high)(sources_->ranges);
-}
+int Random::between(int low, int high) { return std::uniform_int_distribution(low, high)(sources_->ranges); }
 
 std::uint32_t Random::arc4random() { return static_cast<std::uint32_t>(sources_->bits()); }
 

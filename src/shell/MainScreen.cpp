@@ -44,7 +44,8 @@ void MainScreen::onTouchesEnded(const Touch& touch) {
     if (play_->contains(point)) {
         play_->stopActions();
         play_->setScale(plainScale);
-        pressButton(*play_, [] { fadeInto(Route::Main_LevelScreen); }, sounds::tap);
+        pressButton(
+            *play_, [] { fadeInto(Route::Main_LevelScreen); }, sounds::tap);
     } else if (musicSwitch_->contains(point)) {
         toggleMusic();
     } else if (soundSwitch_->contains(point)) {
@@ -77,8 +78,8 @@ void MainScreen::showSwitches() {
 }
 
 void MainScreen::MoreGame_Effect() {
-    storeIcon_->run(sequence(scaleTo(0.1f, {0, 1}), call([this] { MoreGame_TextureChanage(); }),
-                             scaleTo(0.1f, interfaceScale())));
+    storeIcon_->run(
+        sequence(scaleTo(0.1f, {0, 1}), call([this] { MoreGame_TextureChanage(); }), scaleTo(0.1f, interfaceScale())));
 }
 
 void MainScreen::MoreGame_TextureChanage() {

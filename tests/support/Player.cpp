@@ -93,7 +93,8 @@ std::vector<std::string> Player::texts() {
 Vec2 Player::centreOf(const Node& node) { return node.toScreen().apply(node.size().centre()); }
 
 void Player::touch(TouchPhase phase, Vec2 point, int finger) {
-    if (!wholeScreen.contains(point)) throw std::runtime_error("a touch off the screen, at " + testing::PrintToString(point));
+    if (!wholeScreen.contains(point))
+        throw std::runtime_error("a touch off the screen, at " + testing::PrintToString(point));
     harness_->touch(phase, point, finger);
 }
 

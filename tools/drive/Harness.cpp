@@ -49,7 +49,8 @@ void Harness::touch(TouchPhase phase, Vec2 point, int finger) {
 
 bool Harness::open(std::string_view className) {
     const RouteTable routes = allRoutes();
-    const auto entry = std::ranges::find(routes, className, [](const RouteEntry& each) { return classNameOf(each.screen); });
+    const auto entry =
+        std::ranges::find(routes, className, [](const RouteEntry& each) { return classNameOf(each.screen); });
     if (entry == routes.end()) return false;
     cutTo(entry->route);
     return true;
@@ -76,7 +77,8 @@ void Harness::shot(const std::string& pngFile) {
 }
 
 std::string classNameOf(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
     const std::string_view full = name.get();
     return std::string(full.substr(full.rfind(':') + 1));
 }

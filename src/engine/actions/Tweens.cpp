@@ -29,8 +29,7 @@ TweenAction tween(float seconds, Read read, Write write) {
 // For changes that do not depend on how they find the node.
 template <class Write>
 TweenAction tween(float seconds, Write write) {
-    return tween(seconds, &Node::tag,
-                 [write = std::move(write)](Node& node, int, float t) { write(node, t); });
+    return tween(seconds, &Node::tag, [write = std::move(write)](Node& node, int, float t) { write(node, t); });
 }
 
 Vec2 hop(float progress, float height, int jumps) {
@@ -76,8 +75,7 @@ TweenAction jumpBy(float seconds, Vec2 offset, float height, int jumps) {
 }
 
 TweenAction scaleTo(float seconds, Vec2 scale) {
-    return tween(seconds, &Node::scale,
-                 [=](Node& node, Vec2 start, float t) { node.setScale(lerp(start, scale, t)); });
+    return tween(seconds, &Node::scale, [=](Node& node, Vec2 start, float t) { node.setScale(lerp(start, scale, t)); });
 }
 
 TweenAction scaleTo(float seconds, float scale) { return scaleTo(seconds, {scale, scale}); }
@@ -89,9 +87,8 @@ TweenAction rotateTo(float seconds, float degrees) {
 }
 
 TweenAction rotateBy(float seconds, float degrees) {
-    return tween(seconds, &Node::rotation, [=](Node& node, float start, float t) {
-        node.setRotation(std::fmod(start, 360.0f) + degrees * t);
-    });
+    return tween(seconds, &Node::rotation,
+                 [=](Node& node, float start, float t) { node.setRotation(std::fmod(start, 360.0f) + degrees * t); });
 }
 
 TweenAction fadeTo(float seconds, int opacity) {

@@ -23,7 +23,7 @@ struct ParticleRecipe {
     float rate;                   // Particles a second after that,
     float duration;               // for this long; negative for ever.
     float life, lifeVariance;
-    Vec2 spread;  // "spreadX", "spreadY": the variance of the birthplace.
+    Vec2 spread;   // "spreadX", "spreadY": the variance of the birthplace.
     float radius;  // How far along its heading a particle is born.
     float angle, angleVariance;
     float speed, speedVariance;

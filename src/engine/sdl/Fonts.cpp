@@ -42,7 +42,8 @@ Size Fonts::measure(const std::string& text, const TextStyle& style) {
 
 Surface Fonts::render(const std::string& text, const TextStyle& style) {
     TTF_Font* font = fontFor(style);
-    TTF_SetFontWrappedAlign(font, style.alignment == Alignment::Centre ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
+    TTF_SetFontWrappedAlign(font,
+                            style.alignment == Alignment::Centre ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
     Surface surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0));
     if (!surface) throw ResourceError(style.font, SDL_GetError());
     return surface;

@@ -81,7 +81,8 @@ void Window::endFrame() { SDL_RenderPresent(renderer_.get()); }
 
 Surface Window::readFrame() {
     Surface frame(SDL_CreateRGBSurfaceWithFormat(0, frame_.x, frame_.y, 24, SDL_PIXELFORMAT_RGB24));
-    if (!frame || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch) != 0) {
+    if (!frame ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch) != 0) {
         fail("cannot read the frame");
     }
     return frame;

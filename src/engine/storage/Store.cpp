@@ -40,8 +40,9 @@ public:
         check(result);
         sqlite3_busy_timeout(handle, 1000);
         // With a write-ahead log a commit survives a kill without waiting for the disk.
-        execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                "CREATE TABLE IF NOT EXISTS progress (key TEXT PRIMARY KEY NOT NULL, value)");
+        execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS progress (key TEXT PRIMARY KEY NOT NULL, value)");
         const Statement health = prepare("PRAGMA quick_check");
         if (!step(health) || firstText(health) != "ok") throw DamagedFile("it fails its integrity check");
     }

@@ -45,7 +45,9 @@ void View1_Machine_Popup::stopMachine() {
     unschedule(&View1_Machine_Popup::DoroAnimation);
 }
 
-void View1_Machine_Popup::MachineAnimation() { upperPart_->run(repeatForever(animate(series(upperPartFrame, 2), 0.1f))); }
+void View1_Machine_Popup::MachineAnimation() {
+    upperPart_->run(repeatForever(animate(series(upperPartFrame, 2), 0.1f)));
+}
 
 void View1_Machine_Popup::MoveCurtain() { carpet_->setPosition(carpet_->position() + Vec2{0, 5}); }
 
