@@ -10,6 +10,9 @@ export const thing = (name, body, pose) =>
 // A popup's sprite, drawn around the origin.
 export const sprite = (name, size, body) => picture(name, size, body, {narrow: narrow.popup});
 
+// `body`, drawn around the origin, at one of the game's points in a popup's scene.
+export const placed = ([x, y], body) => at(x * narrow.popup, 768 - y, body);
+
 // A popup's sprite that must line up with others: `body` is drawn in the popup's scene, and the
 // picture is cut out around the point where the game puts it.
 export const cutOut = (name, [x, y], size, body) =>
