@@ -1,6 +1,6 @@
 #include "cleaning/Rubbing.h"
 
-#include "app/Sounds.h"
+#include "shell/Screen.h"
 
 namespace game {
 
@@ -64,6 +64,10 @@ Action flyOff(const Node& tool) { return moveTo(0.2f, {-500, tool.position().y})
 Action wobble(float degrees) {
     return repeatForever(
         sequence(rotateTo(0.1f, -degrees), rotateTo(0.1f, 0), rotateTo(0.1f, degrees), rotateTo(0.1f, 0)));
+}
+
+Action stroke(std::string_view sound) {
+    return sequence(rotateTo(0.1f, 10), rotateTo(0.1f, 0), soundEffect(sound), rotateTo(0.1f, -10));
 }
 
 ParticleSystem* addMist(Sprite& bottle) {

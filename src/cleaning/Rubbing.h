@@ -50,6 +50,8 @@ bool isCleared(const Sprite* dirt);
 Action flyOff(const Node& tool);
 // Rocks a tool from side to side for ever.
 Action wobble(float degrees);
+// One beat of a hammer or a needle, with its sound. The tool is left tilted.
+Action stroke(std::string_view sound);
 // Gives a spray bottle its mist, already running.
 ParticleSystem* addMist(Sprite& bottle);
 
