@@ -20,15 +20,15 @@ function foam(seed, radius) {
 
 // The tool icons sit on the five wells.
 const well = y => at(0, 267.5 - y,
-    slab(100, 74, 24, 'fill="var(--wood-light)"', 2) + slab(100, 74, 24, 'fill="var(--wood-deep)"', -1) +
+    slab(100, 74, 24, 'fill="var(--blue-light)"', 2) + slab(100, 74, 24, 'fill="var(--blue-deep)"', -1) +
     slab(96, 70, 22, 'fill="var(--cream-dark)"', -0.5) + slab(96, 65, 22, 'fill="url(#cream-pale)"', 2));
 
 const toolPanel =
-    slab(130, 456, 38, 'fill="var(--shadow)" opacity=".25"', 14) +
-    slab(126, 452, 36, 'fill="var(--wood-deep)"', 7) + slab(126, 452, 36, 'fill="url(#wood-across)"') +
+    slab(136, 462, 41, 'fill="var(--shadow)" opacity=".25"', 14) + slab(134, 467, 40, 'fill="var(--cream-light)"', 3.5) +
+    slab(126, 452, 36, 'fill="var(--blue-deep)"', 7) + slab(126, 452, 36, 'fill="url(#blue-across)"') +
     slab(118, 444, 32, 'fill="none" stroke="var(--white-light)" stroke-width="2" opacity=".4"') +
     [427, 347, 266, 187, 109].map(well).join('') +
-    `<circle cy="211" r="5.5" fill="url(#yellow-ball)" stroke="var(--wood-deep)" stroke-width="1.5"/>` +
+    `<circle cy="211" r="5.5" fill="url(#yellow-ball)" stroke="var(--blue-deep)" stroke-width="1.5"/>` +
     at(-30, -223, foam(4, 22)) + at(30, -222, foam(6, 21)) + at(0, -230, foam(5, 26)) +
     at(46, -254, part('bubble'), {scale: 0.45});
 

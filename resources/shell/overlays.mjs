@@ -20,6 +20,15 @@ function loadingFrame(words, frame) {
       at(0, 132, lettering(words, 62, {edge: 'purple'})) + marbles.join('');
 }
 
+// Stars twinkle around the tub, every other one at a time.
+const twinkles = frame => [[-262, -120], [-214, -196], [-226, 10], [-280, 84], [-186, 128],
+                           [208, -190], [266, -104], [222, -20], [190, 136], [276, 72]].map(([x, y], i) =>
+    at(x, y, `<path d="M0-18Q3-3 18 0Q3 3 0 18Q-3 3-18 0Q-3-3 0-18Z" fill="url(#${sweets[i % 8]}-pale)"/>`,
+       {scale: (i + frame) % 2 ? 1 : 0.55})).join('');
+
+const loading = (prefix, words) => series(4, frame =>
+    picture(`${prefix}_${frame}.png`, [780, 572], at(0, 0, twinkles(frame) + loadingFrame(words, frame), {scale: 1.3})));
+
 export default [
   picture('round_indication.png', [92, 92], hoop('orange-deep', 13) + hoop('white-light', 10) + hoop('orange', 5),
           {narrow: narrow.popup}),
@@ -28,6 +37,6 @@ export default [
           arrow('fill="url(#green-down)"'), {narrow: narrow.roomPlain, centre: [0, -30.5]}),
   picture('LF_loading.png', [112, 112],
           sweets.map((material, i) => at(0, 0, at(0, -41, marble(material, 6.5 + i)), {turn: i * 45})).join('')),
-  series(4, i => picture(`Loading_${i}.png`, [380, 440], loadingFrame('Loading', i))),
-  series(4, i => picture(`Loading_Ad_${i}.png`, [380, 440], loadingFrame('Get ready', i))),
+  loading('Loading', 'Loading'),
+  loading('Loading_Ad', 'Get ready'),
 ];
