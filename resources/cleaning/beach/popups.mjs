@@ -33,7 +33,7 @@ const onBoat = body => placed(boatPlace, body);
 
 // The soft stretch of tube, with what shows behind it, covers the firm one of the big picture.
 const softTube = sag => `<filter id="feather"><feGaussianBlur stdDeviation="2"/></filter>
-    <mask id="stretch">${onBoat('<rect x="-6" y="0" width="236" height="132" fill="#fff" filter="url(#feather)"/>')}</mask>
+    <mask id="stretch">${onBoat('<rect x="-6" y="0" width="236" height="128" fill="#fff" filter="url(#feather)"/>')}</mask>
     <g mask="url(#stretch)">${shore}${onBoat(dinghy(sag))}</g>`;
 
 const muck = spots => onBoat(spots.map(([x, y, size], i) =>
@@ -52,8 +52,8 @@ const boatPopup = [
   cutOut('PA5_Boat_Dust_1.png', [420, 360], [220, 140], muck([[-128, 80, 110], [-52, 84, 70]])),
   cutOut('PA5_Boat_Dust_2.png', [477, 518], [560, 220],
             muck([[-224, 12, 92], [-116, 18, 74], [-52, -14, 80], [58, -58, 84], [172, -36, 88], [-140, -54, 70]])),
-  [1, 0.66, 0.33].map((sag, i) => cutOut(`PA5_Boat_Ani_${i + 1}.png`, [611, 428], [260, 200], softTube(sag))),
-  sprite('PA5_Boat_PnlTool_1.png', [116, 144], shadowed(at(8, 66, hose('M0-20Q-56-6-54-50Q-52-88-16-84') + pump(0)))),
+  [1, 0.66, 0.33].map((sag, i) => cutOut(`PA5_Boat_Ani_${i + 1}.png`, [611, 428], [260, 188], softTube(sag))),
+  sprite('PA5_Boat_PnlTool_1.png', [104, 120], shadowed(at(7, 56, hose('M0-20Q-56-6-54-50Q-52-88-16-84') + pump(0), {scale: 0.86}))),
   series(4, i => cutOut(`PA5_Tool_Ani_${i}.png`, pumpPlace, [170, 210], pumping([44, 22, 0, 22][i - 1]))),
 ];
 

@@ -1,0 +1,40 @@
+// Mending the beach's sign: fit a new board, set a nail at each end, and hammer both in.
+#pragma once
+
+#include <array>
+
+#include "cleaning/TaskPopup.h"
+
+namespace game {
+
+class View_5_Board_Popup : public TaskPopup {
+private:
+    enum class Stage { FitBoard, SetNails, Hammer, Mended };
+
+    struct Fixing {
+        Vec2 place;
+        Vec2 hammerPlace;
+        Sprite* hole = nullptr;
+        Sprite* nail = nullptr;
+        bool isDriven = false;
+
+        bool isSet() const { return nail->isVisible(); }
+    };
+
+    void addContent() override;
+    void addTool(Sprite* tool, Stage stage, void (View_5_Board_Popup::*drop)());
+    void dropBoard();
+    void takeNail();
+    void dropNail();
+    void dropHammer();
+    void drive(Fixing& fixing);
+
+    Stage stage_ = Stage::FitBoard;
+    std::array<Fixing, 2> fixings_{{{{379, 536}, {489, 590}}, {{650, 551}, {762, 604}}}};
+    Sprite* fittedBoard_ = nullptr;
+    Sprite* board_ = nullptr;
+    Sprite* nails_ = nullptr;
+    Sprite* hammer_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "cleaning/rooms/beach/View_5_Boat_Popup.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 pumpHome{690, 271};
+
+std::vector<std::string> swellingTube() { return series("PA5_Boat_Ani_%d.png", 3); }
+std::vector<std::string> workingPump() { return series("PA5_Tool_Ani_%d.png", 4); }
+
+}  // namespace
+
+void View_5_Boat_Popup::addContent() {
+    place("PA5_Boat_Big_1.png", {516, 468});
+    const std::vector dirt{place("PA5_Boat_Dust_1.png", {420, 360}), place("PA5_Boat_Dust_2.png", {477, 518})};
+    flatTube_ = place(swellingTube().front(), {611, 428});
+    pump_ = place("PA5_Boat_PnlTool_1.png", pumpHome);
+    addWash({{474, 481}, {321, 452}, {425, 446}, {571, 516}, {608, 485}, {671, 486}}, dirt);
+    preload(swellingTube());
+    preload(workingPump());
+
+    draggable(pump_, {
+                         .when = [this] { return isWashed(); },
+                         .pick = [this](Vec2) { pickPump(); },
+                         .drag =
+                             [this](Vec2 point) {
+                                 pump_->setPosition(point + Vec2{0, 50});
+                             },
+                         .drop = [this] { dropPump(); },
+                     });
+}
+
+void View_5_Boat_Popup::pickPump() {
+    lift(*pump_);
+    hints().HideRound1();  // It is still pulsing after a miss.
+    hints().Round1Indi1({598, 445});
+}
+
+void View_5_Boat_Popup::dropPump() {
+    if (!pump_->touches(*flatTube_)) return putBack(*pump_, pumpHome);
+    stopSounds();
+    hints().HideRound1();
+    Touch_Disable();
+    inflate();
+}
+
+// The boat underneath is drawn firm, so the last step of the swelling is the flat tube's going.
+void View_5_Boat_Popup::inflate() {
+    loopSound(sounds::pump);
+    pump_->setPosition({659, 428});
+    pump_->run(sequence(delay(3.0f), parkSelf()));
+    pump_->run(repeatForever(animate(workingPump(), 0.15f)));
+    flatTube_->run(sequence(animate(swellingTube(), 0.8f), hideSelf(), call([this] {
+                                stopSounds();
+                                finishAfter(1.5f);
+                            })));
+}
+
+}  // namespace game

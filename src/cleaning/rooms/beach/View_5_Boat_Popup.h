@@ -1,0 +1,19 @@
+// Getting the dinghy ready: wash it, then pump it up.
+#pragma once
+
+#include "cleaning/WashPopup.h"
+
+namespace game {
+
+class View_5_Boat_Popup : public WashPopup {
+private:
+    void addContent() override;
+    void pickPump();
+    void dropPump();
+    void inflate();
+
+    Sprite* flatTube_ = nullptr;
+    Sprite* pump_ = nullptr;
+};
+
+}  // namespace game

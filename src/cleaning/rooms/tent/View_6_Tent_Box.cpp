@@ -1,0 +1,63 @@
+#include "cleaning/rooms/tent/View_6_Tent_Box.h"
+
+namespace game {
+namespace {
+
+constexpr int ghostOpacity = 180;
+constexpr float jumpTime = 0.5f;
+
+}  // namespace
+
+void View_6_Tent_Box::addContent() {
+    place("PA6_Tent_Box_Big.png", {513, 474});
+    int number = 0;
+    for (BoxTool& tool : tools_) addTool(tool, ++number);
+}
+
+void View_6_Tent_Box::addTool(BoxTool& tool, int number) {
+    tool.ghost = place(numbered("PA6_Tent_Box_Arranged_Tool_%d.png", number), tool.hollow);
+    tool.ghost->setOpacity(0);
+    tool.loose = place(numbered("PA6_Tent_Box_Pnl_Tool_%d.png", number), tool.home);
+
+    // Touching a tool that is packed already still lights up the hollows that are left.
+    draggable(tool.loose, {
+                              .when = [] { return true; },
+                              .pick = [this, &tool](Vec2 point) { pick(tool, point); },
+                              .drag =
+                                  [&tool](Vec2 point) {
+                                      tool.loose->setPosition(point + Vec2{0, 30});
+                                  },
+                              .drop = [this, &tool] { drop(tool); },
+                          });
+}
+
+void View_6_Tent_Box::pick(BoxTool& tool, Vec2 point) {
+    playSound(sounds::tap);
+    tool.loose->setZ(10);
+    tool.loose->setPosition(point);
+    showEmptyHollows(ghostOpacity);
+}
+
+void View_6_Tent_Box::drop(BoxTool& tool) {
+    if (!tool.isPacked && tool.loose->touches(*tool.ghost)) return pack(tool);
+    tool.loose->setZ(1);
+    tool.loose->setPosition(tool.home);
+    showEmptyHollows(0);
+}
+
+void View_6_Tent_Box::pack(BoxTool& tool) {
+    tool.isPacked = true;
+    pauseInput(jumpTime);
+    hints().Particle(tool.hollow, jumpTime);
+    tool.loose->run(sequence(jumpTo(jumpTime, tool.hollow, 50), hideSelf()));
+    tool.ghost->run(sequence(delay(jumpTime), fadeIn(0), call([this] { showEmptyHollows(0); })));
+    if (std::ranges::all_of(tools_, &BoxTool::isPacked)) finishAfter(1.0f);
+}
+
+void View_6_Tent_Box::showEmptyHollows(int opacity) {
+    for (const BoxTool& tool : tools_) {
+        if (!tool.isPacked) tool.ghost->setOpacity(opacity);
+    }
+}
+
+}  // namespace game

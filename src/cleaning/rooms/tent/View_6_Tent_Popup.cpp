@@ -1,0 +1,44 @@
+#include "cleaning/rooms/tent/View_6_Tent_Popup.h"
+
+namespace game {
+namespace {
+
+std::vector<std::string> growingSeam() { return series("PA6_Tent_Doro_%d.png", 13); }
+
+}  // namespace
+
+void View_6_Tent_Popup::addContent() {
+    place("PA6_Tent_Big.png", {501, 466});
+    tear_ = place("PA6_Tent_Crack.png", {425, 533});
+    thread_ = placeHidden(growingSeam().front(), {437, 524});
+    const Sprite* spool = place("PA6_Tent_PnlTool.png", {686, 313});
+    needle_ = place("PA6_Tent_MoveTool.png", hiddenPosition);
+    needle_->setScale(0.6f);
+    preload(growingSeam());
+
+    draggable(spool, {
+                         .when = [this] { return !isSewing_; },
+                         .pick = [this](Vec2 point) { takeNeedle(point); },
+                         .drag = [this](Vec2 point) { needle_->setPosition(point); },
+                         .drop = [this] { dropNeedle(); },
+                     });
+}
+
+void View_6_Tent_Popup::takeNeedle(Vec2 point) {
+    playSound(sounds::tap);
+    needle_->setPosition(point);
+}
+
+void View_6_Tent_Popup::dropNeedle() { needle_->touches(*tear_) ? sew() : needle_->park(); }
+
+void View_6_Tent_Popup::sew() {
+    isSewing_ = true;
+    needle_->setPosition({591, 562});
+    needle_->run(sequence(delay(0.2f), repeatForever(stroke(sounds::needle))));
+    needle_->run(
+        sequence(delay(0.2f), moveTo(2.6f, {458, 498}), parkSelf(), delay(1.0f), call([this] { LevelComplete(); })));
+    thread_->run(sequence(delay(0.2f), showSelf()));
+    thread_->run(animate(growingSeam(), 0.2f));
+}
+
+}  // namespace game

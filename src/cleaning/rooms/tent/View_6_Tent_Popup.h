@@ -1,0 +1,21 @@
+// Sewing up the tent: once the needle is brought to the tear, it does the rest by itself.
+#pragma once
+
+#include "cleaning/TaskPopup.h"
+
+namespace game {
+
+class View_6_Tent_Popup : public TaskPopup {
+private:
+    void addContent() override;
+    void takeNeedle(Vec2 point);
+    void dropNeedle();
+    void sew();
+
+    bool isSewing_ = false;
+    Sprite* tear_ = nullptr;
+    Sprite* thread_ = nullptr;
+    Sprite* needle_ = nullptr;
+};
+
+}  // namespace game
