@@ -1,6 +1,8 @@
 #include "cleaning/rooms/bedroom/View1_BedRoom.h"
 
 #include "cleaning/rooms/bedroom/View1_Machine_Popup.h"
+#include "cleaning/rooms/bedroom/View1_Pillow_Popup.h"
+#include "cleaning/rooms/bedroom/View1_Sofa_Popup.h"
 
 namespace game {
 namespace {
@@ -30,9 +32,11 @@ const RoomSheet bedroom{
           Fit::Plain}},
     }},
     .tasks = {
+        {{"PA1_Pillow_Dust.png", {607, 398}}, opens<View1_Pillow_Popup>},
+        {{"PA1_Sofa_Spring.png", {482, 323}}, opens<View1_Sofa_Popup>},
         {{"PA1_Crack_1.png", {511, 208}}, opens<View1_Machine_Popup>},
     },
-    .backToFront = {Dirt1, Dirt3, Dirt5, Dirt2, Trash, MoveItems, Dirt4, Controls, Task1},
+    .backToFront = {Dirt1, Dirt3, Dirt5, Dirt2, Trash, MoveItems, Dirt4, Controls, Task2, Task1, Task3},
 };
 // clang-format on
 

@@ -1,0 +1,129 @@
+#include "cleaning/rooms/bedroom/View1_Pillow_Popup.h"
+
+namespace game {
+namespace {
+
+constexpr auto dirtyInTear = "PA1_Pillow_Crack_2.png";
+constexpr auto cleanInTear = "PA1_Pillow_Crack_3.png";
+constexpr auto dirtyInHand = "PA1_Move_Cottern_Dirty.png";
+constexpr auto cleanInHand = "PA1_Move_Cottern_Clean.png";
+constexpr auto dirtyBowlFull = "PA1_Dirty_Bowl_2.png";
+constexpr auto cleanBowlEmpty = "PA1_Clean_Bowl_1.png";
+constexpr auto cleanBowlFull = "PA1_Clean_Bowl_2.png";
+constexpr auto cushionFrame = "PA1_Pin_Tool_%d.png";
+constexpr auto pinFrame = "PA1_Pin_Move_Tool_%d.png";
+
+constexpr Vec2 stuffingHome{518, 478};
+constexpr Vec2 fillingPlace{517, 470};
+constexpr int pinCount = 9;
+constexpr int pinsFollowedByHint = 3;
+constexpr int ghostOpacity = 180;
+
+}  // namespace
+
+void View1_Pillow_Popup::addContent() {
+    place("PA1_Pillow_Big.png", {524, 468});
+    tear_ = place("PA1_Pillow_Crack_1.png", {525, 491});
+    stuffing_ = place(dirtyInTear, stuffingHome);
+    dirtyBowl_ = place("PA1_Dirty_Bowl_1.png", {341, 260});
+    cleanBowl_ = place(cleanBowlFull, {518, 260});
+    cushion_ = place(numbered(cushionFrame, 1), {686, 275});
+    for (const std::string& picture : series(pinFrame, pinCount)) {
+        pins_.push_back(place(picture, {527, 464}));
+        pins_.back()->setOpacity(0);
+        pins_.back()->setZ(11);
+    }
+    heldPin_ = place(numbered(pinFrame, 1), hiddenPosition);
+    heldPin_->setZ(15);
+    preload({dirtyInTear, cleanInTear, dirtyInHand, cleanInHand, dirtyBowlFull, cleanBowlEmpty, cleanBowlFull});
+    preload(series(cushionFrame, pinCount + 1));
+
+    addDraggables();
+    showDragHint(*stuffing_, *dirtyBowl_);
+}
+
+void View1_Pillow_Popup::addDraggables() {
+    draggable(stuffing_, {
+                             .when = [this] { return stage_ == Stage::PullOut; },
+                             .pick = [this](Vec2) { pickDirtyStuffing(); },
+                             .drag = [this](Vec2 point) { stuffing_->setPosition(point); },
+                             .drop = [this] { dropDirtyStuffing(); },
+                         });
+    draggable(cleanBowl_, {
+                              .when = [this] { return stage_ == Stage::Fill; },
+                              .pick = [this](Vec2 point) { pickCleanStuffing(point); },
+                              .drag = [this](Vec2 point) { stuffing_->setPosition(point); },
+                              .drop = [this] { dropCleanStuffing(); },
+                          });
+    draggable(cushion_, {
+                            .when = [this] { return stage_ == Stage::Pin && pinsPlaced_ < pinCount; },
+                            .pick = [this](Vec2) { pickPin(); },
+                            .drag = [this](Vec2 point) { heldPin_->setPosition(point); },
+                            .drop = [this] { dropPin(); },
+                        });
+}
+
+void View1_Pillow_Popup::pickDirtyStuffing() {
+    acknowledgePick();
+    stuffing_->setPicture(dirtyInHand);
+    stuffing_->setZ(10);
+}
+
+void View1_Pillow_Popup::dropDirtyStuffing() {
+    if (!stuffing_->touches(*dirtyBowl_)) {
+        stuffing_->setPicture(dirtyInTear);
+        stuffing_->setPosition(stuffingHome);
+        return;
+    }
+    stage_ = Stage::Fill;
+    pauseInput(0.5f);
+    stuffing_->run(sequence(jumpTo(0.5f, dirtyBowl_->position(), 50), hideSelf(),
+                            call([this] { dirtyBowl_->setPicture(dirtyBowlFull); })));
+    hints().Particle(dirtyBowl_->position(), 0.5f);
+    showDragHint(*cleanBowl_, *tear_);
+}
+
+void View1_Pillow_Popup::pickCleanStuffing(Vec2 point) {
+    acknowledgePick();
+    cleanBowl_->setPicture(cleanBowlEmpty);
+    stuffing_->setPicture(cleanInHand);
+    stuffing_->setPosition(point);
+    stuffing_->show();
+}
+
+void View1_Pillow_Popup::dropCleanStuffing() {
+    if (!stuffing_->touches(*tear_)) {
+        stuffing_->hide();
+        cleanBowl_->setPicture(cleanBowlFull);
+        return;
+    }
+    stage_ = Stage::Pin;
+    pauseInput(0.5f);
+    stuffing_->run(sequence(jumpTo(0.5f, fillingPlace, 50), call([this] { stuffing_->setPicture(cleanInTear); })));
+    hints().Particle(fillingPlace, 0.5f);
+    showDragHint(*cushion_, *tear_);
+}
+
+void View1_Pillow_Popup::pickPin() {
+    acknowledgePick();
+    showCushionWithout(pinsPlaced_ + 1);
+    pins_[pinsPlaced_]->setOpacity(ghostOpacity);
+}
+
+void View1_Pillow_Popup::dropPin() {
+    const bool hit = heldPin_->touches(*tear_);
+    heldPin_->park();
+    if (!hit) return showCushionWithout(pinsPlaced_);
+
+    pins_[pinsPlaced_++]->setOpacity(255);
+    if (pinsPlaced_ <= pinsFollowedByHint) showDragHint(*cushion_, *tear_);
+    if (pinsPlaced_ < pinCount) return;
+    Touch_Disable();
+    finishAfter(1.0f);
+}
+
+void View1_Pillow_Popup::showCushionWithout(std::size_t pins) {
+    cushion_->setPicture(numbered(cushionFrame, static_cast<int>(pins) + 1));
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "cleaning/rooms/bedroom/View1_Sofa_Popup.h"
+
+namespace game {
+namespace {
+
+constexpr auto springAtRest = "PA1_SP_Spring_Tool.png";
+constexpr auto springInHand = "PA1_SP_Spring_Use.png";
+constexpr auto threadFrame = "PA1_Doro_Tool_%d.png";
+
+constexpr Vec2 springHome{517, 238};
+constexpr int stitches = 9;
+constexpr float secondsPerStitch = 0.3f;
+
+}  // namespace
+
+void View1_Sofa_Popup::addContent() {
+    place("PA1_SP_Sofa.png", {516, 484});
+    tear_ = place("PA1_SP_Sofa_Crack.png", {482, 436});
+    fittedSpring_ = placeHidden("PA1_SP_Spring_Inside_Sofa.png", {489, 425});
+    pieces_ = {{
+        {place("PA1_SP_Spring_Break_1.png", {433, 412}), {497, 388}},
+        {place("PA1_SP_Spring_Break_2.png", {524, 448}), {599, 415}},
+    }};
+    pliers_ = place("PA1_SP_Clip.png", {336, 229});
+    newSpring_ = place(springAtRest, springHome);
+    needle_ = place("PA1_SP_Niddle_Tool.png", {697, 235});
+    heldPliers_ = place("PA1_SP_Clip_Use_1.png", hiddenPosition);
+    thread_ = placeHidden(numbered(threadFrame, 1), {488, 431});
+    heldNeedle_ = place("PA1_SP_Niddle_Use.png", hiddenPosition);
+    heldNeedle_->setScale({-1, 1});
+    preload({springAtRest, springInHand});
+    preload(series(threadFrame, stitches));
+
+    addDraggables();
+    showDragHint(*pliers_, *tear_);
+}
+
+void View1_Sofa_Popup::addDraggables() {
+    draggable(pliers_, {
+                           .when = [this] { return stage_ == Stage::PullOut; },
+                           .pick = [this](Vec2 point) { pickPliers(point); },
+                           .drag = [this](Vec2 point) { heldPliers_->setPosition(point); },
+                           .drop = [this] { dropPliers(); },
+                       });
+    draggable(newSpring_, {
+                              .when = [this] { return stage_ == Stage::FitSpring; },
+                              .pick = [this](Vec2) { pickSpring(); },
+                              .drag = [this](Vec2 point) { newSpring_->setPosition(point); },
+                              .drop = [this] { dropSpring(); },
+                          });
+    draggable(needle_, {
+                           .when = [this] { return stage_ == Stage::Sew; },
+                           .pick = [this](Vec2) { pickNeedle(); },
+                           .drag = [this](Vec2 point) { heldNeedle_->setPosition(point); },
+                           .drop = [this] { dropNeedle(); },
+                       });
+}
+
+void View1_Sofa_Popup::pickPliers(Vec2 point) {
+    acknowledgePick();
+    pliers_->hide();
+    heldPliers_->setPosition(point);
+}
+
+void View1_Sofa_Popup::dropPliers() {
+    for (const BrokenPiece& piece : pieces_) {
+        if (piece.sprite->isVisible() && heldPliers_->touches(*piece.sprite)) return pull(piece);
+    }
+    pliers_->show();
+    heldPliers_->park();
+}
+
+void View1_Sofa_Popup::pull(const BrokenPiece& piece) {
+    const auto tug = [] { return sequence(delay(0.5f), moveBy(0.7f, {-400, 0})); };
+    pauseInput(1.5f);
+    heldPliers_->setPosition(piece.grip);
+    heldPliers_->run(sequence(tug(), parkSelf()));
+    piece.sprite->run(sequence(tug(), hideSelf(), call([this] { afterPull(); })));
+    pliers_->run(sequence(delay(1.5f), showSelf()));
+}
+
+void View1_Sofa_Popup::afterPull() {
+    if (std::ranges::any_of(pieces_, &Sprite::isVisible, &BrokenPiece::sprite)) return showDragHint(*pliers_, *tear_);
+    stage_ = Stage::FitSpring;
+    showDragHint(*newSpring_, *tear_);
+}
+
+void View1_Sofa_Popup::pickSpring() {
+    acknowledgePick();
+    newSpring_->setPicture(springInHand);
+}
+
+void View1_Sofa_Popup::dropSpring() {
+    if (!newSpring_->touches(*tear_)) {
+        newSpring_->setPicture(springAtRest);
+        newSpring_->setPosition(springHome);
+        return;
+    }
+    stage_ = Stage::Sew;
+    newSpring_->setPosition({497, 425});
+    newSpring_->run(scaleTo(0.5f, 0));
+    fittedSpring_->run(sequence(delay(0.5f), showSelf()));
+    hints().Particle(newSpring_->position(), 0);
+    showDragHint(*needle_, *tear_);
+}
+
+void View1_Sofa_Popup::pickNeedle() {
+    acknowledgePick();
+    needle_->hide();
+}
+
+void View1_Sofa_Popup::dropNeedle() {
+    if (heldNeedle_->touches(*tear_)) return sew();
+    needle_->show();
+    heldNeedle_->park();
+}
+
+void View1_Sofa_Popup::sew() {
+    stage_ = Stage::Sewing;
+    thread_->show();
+    thread_->run(animate(series(threadFrame, stitches), secondsPerStitch));
+    heldNeedle_->run(repeatForever(
+        sequence(rotateTo(0.1f, 10), rotateTo(0.1f, 0), rotateTo(0.1f, -10), soundEffect(sounds::needle))));
+    heldNeedle_->setPosition({310, 332});
+    heldNeedle_->run(
+        sequence(moveTo(stitches * secondsPerStitch, {436, 391}), parkSelf(), call([this] { finishAfter(1.0f); })));
+}
+
+}  // namespace game

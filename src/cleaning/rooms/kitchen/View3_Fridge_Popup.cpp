@@ -1,0 +1,151 @@
+#include "cleaning/rooms/kitchen/View3_Fridge_Popup.h"
+
+#include "cleaning/RoomSheet.h"
+
+namespace game {
+namespace {
+
+const Family stains{"PA3_Fridge_Towel_Dust_%d.png",
+                    {{434, 460}, {438, 558}, {435, 362}, {628, 534}, {624, 454}, {628, 376}},
+                    Fit::Plain};
+const Family webs{"PA3_Fridge_Web_%d.png", {{511, 522}, {375, 520}, {489, 376}}, Fit::Plain};
+constexpr Vec2 fruitPlaces[] = {{407, 414}, {494, 415}, {497, 488}, {486, 562}, {397, 563}, {407, 479}};
+
+constexpr Vec2 brushHome{555, 200};
+constexpr Vec2 binEntry{124, 244};
+
+}  // namespace
+
+void View3_Fridge_Popup::addContent() {
+    fridge_ = place("PA3_Fridge_BG.png", {521, 468});
+    addFruit();
+    stains_ = stains.addTo(content());
+    webs_ = webs.addTo(content());
+    bin_ = content().add<Dustbin>(Vec2{-300, 140}, plainScale * 0.8f);
+    towel_ = content().add<TeaTowel>(Vec2{337, 232});
+    brush_ = place("PA3_Fridge_PnlTool_2.png", brushHome);
+    brush_->setAnchor({1, 0});
+    basket_ = place("PA3_Fridge_PnlTool_3.png", {681, 254});
+
+    addDraggables();
+    showDragHint(*towel_, *fridge_);
+}
+
+void View3_Fridge_Popup::addFruit() {
+    for (int number = 1; const Vec2 spot : fruitPlaces) {
+        fruits_.push_back({
+            .place = spot,
+            .rotten = place(numbered("PA3_Fridge_Fruit_Trash_%d.png", number), spot),
+            .shadow = placeHidden(numbered("PA3_Fridge_Fruit_Shadow_%d.png", number), spot),
+            .fresh = place(numbered("PA3_Fridge_Fruit_Fresh_%d.png", number), hiddenPosition),
+        });
+        fruits_.back().fresh->setZ(11);
+        ++number;
+    }
+}
+
+void View3_Fridge_Popup::addDraggables() {
+    draggable(towel_, {
+                          .when = [this] { return stage_ == Stage::Wipe; },
+                          .pick = [this](Vec2) { pickTowel(); },
+                          .drag = [this](Vec2 point) { RemoveTowelDust(point); },
+                          .drop = [this] { dropTowel(); },
+                      });
+    draggable(brush_, {
+                          .when = [this] { return stage_ == Stage::Dust; },
+                          .pick = [this](Vec2) { pickBrush(); },
+                          .drag = [this](Vec2 point) { RemoveJaliDust(point); },
+                          .drop = [this] { dropBrush(); },
+                      });
+    for (const Fruit& fruit : fruits_) {
+        draggable(fruit.rotten,
+                  {
+                      .when = [this, fruit] { return stage_ == Stage::ThrowOut && !fruit.rotten->isRunningActions(); },
+                      .pick = [this, fruit](Vec2) { pickRotten(fruit); },
+                      .drag = [fruit](Vec2 point) { fruit.rotten->setPosition(point + carryOffset); },
+                      .drop = [this, fruit] { dropRotten(fruit); },
+                  });
+    }
+    draggable(basket_, {
+                           .when = [this] { return stage_ == Stage::Restock; },
+                           .pick = [this](Vec2 point) { pickFresh(point); },
+                           .drag = [this](Vec2 point) { fruits_[restocked_].fresh->setPosition(point + carryOffset); },
+                           .drop = [this] { dropFresh(); },
+                       });
+}
+
+void View3_Fridge_Popup::pickTowel() {
+    acknowledgePick();
+    towel_->takeUp();
+    rubbing().showArrows(stains_);
+}
+
+void View3_Fridge_Popup::RemoveTowelDust(Vec2 finger) {
+    towel_->follow(finger, rubbing());
+    if (!rubbing().rub(stains_, {sounds::towel})) return;
+    stage_ = Stage::Dust;
+    dismiss(*towel_);
+    showDragHint(*brush_, *fridge_);
+}
+
+void View3_Fridge_Popup::dropTowel() {
+    rubbing().hideArrows();
+    towel_->putBack();
+}
+
+void View3_Fridge_Popup::pickBrush() {
+    acknowledgePick();
+    brush_->run(wobble(10));
+    rubbing().showArrows(webs_);
+}
+
+void View3_Fridge_Popup::RemoveJaliDust(Vec2 finger) {
+    brush_->setPosition(finger);
+    rubbing().moveMarker(finger + Vec2{-65, 80});
+    if (!rubbing().rub(webs_, {sounds::cobweb})) return;
+    stage_ = Stage::ThrowOut;
+    dismiss(*brush_);
+    bin_->slideIn(binEntry);
+    hints().OneWayMove(fruits_.front().place, binEntry, 1.0f);
+}
+
+void View3_Fridge_Popup::dropBrush() {
+    rubbing().hideArrows();
+    brush_->stopActions();
+    brush_->setRotation(0);
+    brush_->setPosition(brushHome);
+}
+
+void View3_Fridge_Popup::pickRotten(const Fruit& fruit) {
+    hints().HideHand();
+    liftTrash(*fruit.rotten, plainScale);
+}
+
+void View3_Fridge_Popup::dropRotten(const Fruit& fruit) {
+    if (!bin_->receive(*fruit.rotten, fruit.place, plainScale) || ++thrownOut_ < fruits_.size()) return;
+    stage_ = Stage::Restock;
+    bin_->slideOut({-300, 174});
+    for (const Fruit& each : fruits_) each.shadow->show();
+    showDragHint(*basket_, *fruits_.front().shadow);
+}
+
+void View3_Fridge_Popup::pickFresh(Vec2 point) {
+    playSound(sounds::tap);
+    fruits_[restocked_].fresh->setPosition(point);
+}
+
+void View3_Fridge_Popup::dropFresh() {
+    const Fruit& fruit = fruits_[restocked_];
+    hints().HideHand();
+    if (!fruit.fresh->touches(*fruit.shadow)) return fruit.fresh->park();
+
+    pauseInput(0.4f);
+    fruit.fresh->run(jumpTo(0.3f, fruit.place, 30));
+    fruit.shadow->run(sequence(delay(0.3f), call([fruit] { fruit.shadow->setPicture(fruit.fresh->picture()); })));
+    hints().Particle(fruit.place, 0.3f);
+    if (++restocked_ < fruits_.size()) return;
+    stage_ = Stage::Stocked;
+    finishAfter(1.0f);
+}
+
+}  // namespace game

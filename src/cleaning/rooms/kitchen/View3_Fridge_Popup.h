@@ -1,0 +1,50 @@
+// Cleaning out the fridge: stains, cobwebs, rotten fruit into the bin, and fresh fruit onto the shelves.
+#pragma once
+
+#include "cleaning/Dustbin.h"
+#include "cleaning/TaskPopup.h"
+#include "cleaning/rooms/kitchen/TeaTowel.h"
+
+namespace game {
+
+class View3_Fridge_Popup : public TaskPopup {
+private:
+    enum class Stage { Wipe, Dust, ThrowOut, Restock, Stocked };
+
+    // One place on a shelf, and the three things that lie there in turn.
+    struct Fruit {
+        Vec2 place;
+        Sprite* rotten;
+        Sprite* shadow;
+        Sprite* fresh;
+    };
+
+    void addContent() override;
+    void addFruit();
+    void addDraggables();
+
+    void pickTowel();
+    void RemoveTowelDust(Vec2 finger);
+    void dropTowel();
+    void pickBrush();
+    void RemoveJaliDust(Vec2 finger);
+    void dropBrush();
+    void pickRotten(const Fruit& fruit);
+    void dropRotten(const Fruit& fruit);
+    void pickFresh(Vec2 point);
+    void dropFresh();
+
+    Stage stage_ = Stage::Wipe;
+    Sprite* fridge_ = nullptr;
+    std::vector<Fruit> fruits_;
+    std::vector<Sprite*> stains_;
+    std::vector<Sprite*> webs_;
+    Dustbin* bin_ = nullptr;
+    TeaTowel* towel_ = nullptr;
+    Sprite* brush_ = nullptr;
+    Sprite* basket_ = nullptr;
+    std::size_t thrownOut_ = 0;
+    std::size_t restocked_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// Mending the cupboard: its grime is wiped off, then two loose drawer fronts are hammered back on.
+#pragma once
+
+#include "cleaning/TaskPopup.h"
+#include "cleaning/rooms/kitchen/TeaTowel.h"
+
+namespace game {
+
+class View3_Kabat_Popup : public TaskPopup {
+public:
+    View3_Kabat_Popup() : TaskPopup("Common_Panel2.png") {}
+
+private:
+    enum class Stage { Wipe, Hammer };
+
+    struct LoosePart {
+        Sprite* sprite;
+        Vec2 nail;
+        Vec2 hammerPlace;
+    };
+
+    void addContent() override;
+    void wipe(Vec2 finger);
+    void pickHammer();
+    void dropHammer();
+    void strike(const LoosePart& part);
+
+    Stage stage_ = Stage::Wipe;
+    std::vector<LoosePart> looseParts_;  // Those still to be hammered, from the top down.
+    Sprite* grime_ = nullptr;
+    Sprite* smears_ = nullptr;  // Fade along with the grime.
+    TeaTowel* towel_ = nullptr;
+    Sprite* hammer_ = nullptr;
+};
+
+}  // namespace game
