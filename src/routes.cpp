@@ -4,6 +4,7 @@
 #include "cleaning/LevelScreen.h"
 #include "cleaning/rooms/beach/View_5_Beach.h"
 #include "cleaning/rooms/bedroom/View1_BedRoom.h"
+#include "cleaning/rooms/kitchen/View3_Kitchen.h"
 #include "cleaning/rooms/tent/View_6_Tent.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
@@ -27,6 +28,7 @@ RouteTable allRoutes() {
 
         // Cleaning.
         to<LevelScreen>(Route::LevelScreen), to<View1_BedRoom>(Route::View1_BedRoom),
+        to<View3_Kitchen>(Route::View3_Kitchen),
         to<View_5_Beach>(Route::View_5_Beach), to<View_6_Tent>(Route::View_6_Tent),
 
         // Hidden objects.

@@ -49,6 +49,11 @@ void TaskPopup::onTouchesEnded(const Touch& /*touch*/) {
     if (dropped && dropped->drop) dropped->drop();
 }
 
+void TaskPopup::acknowledgePick() {
+    playSound(sounds::tap);
+    hints_->HideHand();
+}
+
 void TaskPopup::dismiss(Sprite& tool) {
     letGo();
     stopSounds();

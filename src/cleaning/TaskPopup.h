@@ -35,6 +35,8 @@ protected:
 
     // Handles are tried in the order in which they were given. One thing is held at a time.
     void draggable(const Sprite* handle, Draggable behaviour);
+    // Answers a pick with a tap, and puts the hinting hand away.
+    void acknowledgePick();
     // Ends the drag from within: the finger holds nothing more, and no drop follows.
     void letGo() { held_ = nullptr; }
     // Lets go of a tool whose work is done, silences it and sends it off.

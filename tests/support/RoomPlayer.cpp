@@ -100,6 +100,27 @@ void RoomPlayer::openTask(std::size_t index, const std::string& popup) {
     waitForInput();
 }
 
+std::vector<std::pair<std::string, Vec2>> RoomPlayer::popupLook() {
+    std::vector<std::pair<std::string, Vec2>> look;
+    for (const auto& child : sprite("Common_Popup.png").parent()->children()) {
+        const auto* each = dynamic_cast<const Sprite*>(child.get());
+        if (each && sees(*each)) look.emplace_back(each->picture(), each->position());
+    }
+    std::ranges::stable_sort(look, {}, [](const auto& entry) { return entry.first; });
+    return look;
+}
+
+void RoomPlayer::expectCannotBePicked(std::string_view picture) {
+    ASSERT_TRUE(inputIsOn());
+    const auto before = popupLook();
+    const int taps = timesHeard(sounds::tap);
+    down(centreOf(sprite(picture)));
+    move(windowCentre);
+    EXPECT_EQ(popupLook(), before) << picture;
+    EXPECT_EQ(timesHeard(sounds::tap), taps) << picture;
+    up(windowCentre);
+}
+
 void RoomPlayer::waitForPopupToClose() {
     waitUntil([] { return !shared.PopupOpen; }, "the task popup to close");
 }

@@ -34,6 +34,12 @@ public:
     void playUpToTasks(int number, const std::string& name);
     // Taps a task's object and waits until its popup, which must be of this class, takes input.
     void openTask(std::size_t index, const std::string& popup);
+    // Drags what shows this picture until the finger is at a point of the popup's content.
+    void carry(std::string_view picture, Vec2 point) { drag(centreOf(sprite(picture)), inPopup(point)); }
+    // Every picture that the open popup shows, hints aside, and where.
+    static std::vector<std::pair<std::string, Vec2>> popupLook();
+    static Sprite& popupHand() { return *sprites("Hand_Indication.png").back(); }
+    void expectCannotBePicked(std::string_view picture);
     void waitForPopupToClose();
     // Waits for the level-complete popup, and checks that it came with its cheers and its review.
     void expectRoomFinished();
