@@ -10,7 +10,7 @@ const round = value => Math.round(value * 10) / 10;
 // The tube's middle and radius at an angle: the near side for 0 to 180 degrees, the bow at 180.
 function section(degrees, sag) {
   const [cos, sin] = [Math.cos, Math.sin].map(axis => axis(degrees * Math.PI / 180));
-  const x = 240 * curve(cos, cos > 0 ? 0.75 : 1);
+  const x = 240 * cos * (cos > 0 ? 1 + 0.25 * sin ** 2 : 1);  // The stern is blunter than the bow.
   const soft = sin > 0 ? sag * Math.max(0, 1 - ((x - 110) / 105) ** 2) ** 1.5 : 0;
   const y = 4 + 66 * curve(sin, cos > 0 ? 0.7 : 0.85) - 16 * Math.max(0, -cos) ** 4;
   return {x, y: y + soft * (19 + 4 * Math.sin(x / 9)), r: (41 + 5 * sin) * (1 - 0.52 * soft)};

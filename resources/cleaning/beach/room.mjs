@@ -6,7 +6,7 @@ import {dinghy} from './_dinghy.mjs';
 
 const trash = [
   [part('beach-torn-kite'), {turn: -24, scale: 1.1}],
-  [stock('bubble-tea', 58), {turn: 76}],
+  [stock('popcorn', 60), {turn: -62}],
   [part('rubbish-melon-rind')],
   [part('beach-carrier-bag'), {turn: 12}],
   [part('rubbish-crushed-can'), {turn: -64}],
@@ -57,7 +57,7 @@ export default [
   ['green', 'brick', 'pine', 'orange', 'walnut', 'lime'].map((colour, i) =>
       dirt(`PA5_Leaf_${i + 1}.png`, leaf(i * 4 + 51, 46, {colour}))),
   [74, 70, 76, 62].map((size, i) => dirt(`PA5_Water_Dust_${i + 1}.png`, puddle(i + 50, size))),
-  [cobweb(51, 100, {from: 20, to: 160}), cobweb(52, 62, {from: 90, to: 180, spider: false}), cobweb(53, 72, {from: 90, to: 180})]
+  [cobweb(51, 100, {from: 20, to: 160}), cobweb(52, 62, {from: 90, to: 180}), cobweb(53, 72, {from: 90, to: 180})]
       .map((web, i) => dirt(`PA5_Jali_Dust_${i + 1}.png`, web, {narrow: narrow.roomPlain})),
   series(5, i => dirt(`PA5_Floor_Dust_${i}.png`, mud(i + 50, i === 5 ? 84 : 104, {colour: i % 2 ? 'mud' : 'walnut', flat: 0.42}))),
 

@@ -30,7 +30,7 @@ const belongings = [['camp-rucksack', 74], ['camp-chair', -98]];
 const groundShadow = '<ellipse cx="3" cy="42" rx="46" ry="9" fill="url(#shade)"/>';
 
 const deadBranch = seed => part('camp-dead-branch') + [[-80, -50], [-120, -26], [-112, 24], [-56, 32], [-100, -46]]
-    .map((spot, i) => at(...spot, leaf(seed + i * 3, 30, {colour: i % 2 ? 'wood' : 'mud'}))).join('');
+    .map((spot, i) => at(...spot, leaf(seed + i * 3, 36, {colour: i % 2 ? 'yellow' : 'wood'}))).join('');
 
 function fire(frame) {
   const [lean, stretch] = [[-7, 1], [8, 0.9], [1, 1.08]][frame - 1];
