@@ -79,7 +79,8 @@ struct RoomSheet {
     std::array<ToolSlot, 5> slots;
     // What shows in the dustpan for each piece swept, where that is not the piece's own picture.
     std::vector<std::string> sweepings = {};
-    std::vector<Task> tasks;  // In the order in which they unlock.
+    std::vector<Vec2> moreSweepingPlaces = {};  // In the dustpan, beyond its usual nine.
+    std::vector<Task> tasks;                    // In the order in which they unlock.
     std::vector<Prop> scenery = {};
     std::vector<Prop> foreground = {};
     std::vector<Tier> backToFront;

@@ -54,6 +54,25 @@ void TaskPopup::acknowledgePick() {
     hints_->HideHand();
 }
 
+void TaskPopup::carry(Sprite* thing, std::function<bool()> when, std::function<void()> drop) {
+    const auto follow = [thing](Vec2 point) { thing->setPosition(point); };
+    const auto pick = [this, thing, follow](Vec2 point) {
+        acknowledgePick();
+        follow(point);
+    };
+    draggable(thing, {std::move(when), pick, follow, std::move(drop)});
+}
+
+void TaskPopup::take(Sprite& tool, std::string_view heldPicture) {
+    acknowledgePick();
+    tool.setPicture(heldPicture);
+}
+
+void TaskPopup::returnToTray(Sprite& tool, std::string_view trayPicture, Vec2 home) {
+    tool.setPicture(trayPicture);
+    tool.setPosition(home);
+}
+
 void TaskPopup::dismiss(Sprite& tool) {
     letGo();
     stopSounds();

@@ -37,6 +37,11 @@ protected:
     void draggable(const Sprite* handle, Draggable behaviour);
     // Answers a pick with a tap, and puts the hinting hand away.
     void acknowledgePick();
+    // The plainest draggable: it jumps to the finger and stays right under it.
+    void carry(Sprite* thing, std::function<bool()> when, std::function<void()> drop);
+    // For a tool that has one picture in the hand and another on the tray.
+    void take(Sprite& tool, std::string_view heldPicture);
+    static void returnToTray(Sprite& tool, std::string_view trayPicture, Vec2 home);
     // Ends the drag from within: the finger holds nothing more, and no drop follows.
     void letGo() { held_ = nullptr; }
     // Lets go of a tool whose work is done, silences it and sends it off.

@@ -8,7 +8,7 @@ constexpr Vec2 panelOut{-100, 375};
 constexpr std::array<Vec2, 5> iconPlaces{{{63, 427}, {63, 347}, {63, 266}, {63, 187}, {63, 109}}};
 
 constexpr Vec2 dustpanOffset{13, -44};
-// The dustpan is full at nine; later pieces are swept up without showing.
+// Pieces for which the dustpan has no place are swept up without showing.
 constexpr std::array<Vec2, 9> sweepingPlaces{
     {{61, 66}, {70, 57}, {53, 57}, {71, 49}, {58, 48}, {69, 43}, {48, 61}, {45, 51}, {58, 39}}};
 
@@ -31,9 +31,11 @@ void ToolPanel::addTools() {
 
 void ToolPanel::addDustpan(const Family& dirt) {
     dustpan_ = parent()->add<Sprite>("PA1_Tool_Supdi.png", hiddenPosition, interfaceScale() * 0.8f);
-    for (std::size_t i = 0; i < std::min(sweepingPlaces.size(), dirt.places.size()); ++i) {
+    std::vector<Vec2> places = sheet_.moreSweepingPlaces;
+    places.insert(places.begin(), sweepingPlaces.begin(), sweepingPlaces.end());
+    for (std::size_t i = 0; i < std::min(places.size(), dirt.places.size()); ++i) {
         const std::string picture = i < sheet_.sweepings.size() ? sheet_.sweepings[i] : dirt.picture(i);
-        sweepings_.push_back(dustpan_->add<Sprite>(picture, sweepingPlaces[i]));
+        sweepings_.push_back(dustpan_->add<Sprite>(picture, places[i]));
         sweepings_.back()->hide();
     }
 }

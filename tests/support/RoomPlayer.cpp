@@ -125,6 +125,24 @@ void RoomPlayer::waitForPopupToClose() {
     waitUntil([] { return !shared.PopupOpen; }, "the task popup to close");
 }
 
+void RoomPlayer::rubWith(std::string_view tool, Vec2 point, int moves) {
+    down(centreOf(sprite(tool)));
+    rub(inPopup(point), moves);
+    up(inPopup(point));
+}
+
+void RoomPlayer::expectMissGoesHome(std::string_view tool, Vec2 point) {
+    const Sprite& held = sprite(tool);
+    const Vec2 home = held.position();
+    down(centreOf(held));
+    move(inPopup(point));
+    EXPECT_NE(held.position(), home) << tool << " was not picked up";
+    up(inPopup(point));
+    EXPECT_EQ(held.position(), home) << tool;
+    EXPECT_EQ(held.picture(), tool);
+    EXPECT_EQ(held.rotation(), 0) << tool;
+}
+
 void RoomPlayer::expectRoomFinished() {
     waitForPopupToClose();
     forgetEvents();

@@ -41,6 +41,9 @@ public:
     static Sprite& popupHand() { return *sprites("Hand_Indication.png").back(); }
     void expectCannotBePicked(std::string_view picture);
     void waitForPopupToClose();
+    // Each of these takes a tool of the open popup, by its picture, to a point of the popup's content.
+    void rubWith(std::string_view tool, Vec2 point, int moves);
+    void expectMissGoesHome(std::string_view tool, Vec2 point);
     // Waits for the level-complete popup, and checks that it came with its cheers and its review.
     void expectRoomFinished();
 };

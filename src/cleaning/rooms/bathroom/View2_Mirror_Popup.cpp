@@ -1,0 +1,84 @@
+#include "cleaning/rooms/bathroom/View2_Mirror_Popup.h"
+
+namespace game {
+namespace {
+
+constexpr auto wholeMirror = "PA2_Mirror_Crack_2.png";
+constexpr Vec2 clothGrip{0, -30};
+constexpr RubRule wiping{.sound = sounds::towel, .step = 1};
+constexpr float gluingTime = 3.0f;
+
+}  // namespace
+
+void View2_Mirror_Popup::addContent() {
+    mirror_ = place("PA2_Mirror_Crack_1.png", {517, 478});
+    crack_ = place("PA2_Mirror_Middle_Crack_1.png", {512, 502});
+    glueLine_ = place("PA2_Mirror_Middle_Crack_2.png", {512, 502});
+    glueLine_->setOpacity(0);
+    dust_ = place("PA2_Mirror_Dust.png", {525, 485});
+    foldedCloth_ = place("PA2_Mirror_PnlTool_1.png", {334, 234});
+    shard_ = place("PA2_Mirror_PnlTool_2.png", {513, 259});
+    tube_ = place("PA2_Mirror_PnlTool_3.png", {682, 270});
+    cloth_ = place("PA1_Use_Tool_1.png", hiddenPosition);
+    cloth_->setAnchor({0.5f, 0});
+    preload({wholeMirror});
+
+    draggable(foldedCloth_, {
+                                .when = [this] { return stage_ == Stage::Wipe; },
+                                .pick = [this](Vec2 point) { takeCloth(point); },
+                                .drag = [this](Vec2 point) { wipe(point); },
+                                .drop = [this] { putClothBack(); },
+                            });
+    // These two stay wherever they are let go.
+    carry(
+        shard_, [this] { return stage_ == Stage::FitShard; }, [this] { dropShard(); });
+    carry(
+        tube_, [this] { return stage_ == Stage::Glue; }, [this] { dropTube(); });
+    showDragHint(*foldedCloth_, *crack_);
+}
+
+void View2_Mirror_Popup::takeCloth(Vec2 point) {
+    foldedCloth_->hide();
+    acknowledgePick();
+    cloth_->setPosition(point + clothGrip);
+}
+
+void View2_Mirror_Popup::wipe(Vec2 point) {
+    cloth_->setPosition(point + clothGrip);
+    const Vec2 spot = dust_->position();
+    if (!cloth_->touches(*dust_) || !rubbing().wearDown(*dust_, wiping)) return;
+    stage_ = Stage::FitShard;
+    dismiss(*cloth_);
+    foldedCloth_->show();
+    hints().Particle(spot);
+    showDragHint(*shard_, *crack_);
+}
+
+void View2_Mirror_Popup::putClothBack() {
+    cloth_->park();
+    foldedCloth_->show();
+}
+
+void View2_Mirror_Popup::dropShard() {
+    if (!shard_->touches(*mirror_)) return;
+    stage_ = Stage::Glue;
+    shard_->hide();
+    mirror_->setPicture(wholeMirror);
+    hints().Particle(mirror_->position(), 0);
+    showDragHint(*tube_, *crack_);
+}
+
+void View2_Mirror_Popup::dropTube() {
+    if (!tube_->touches(*crack_)) return;
+    stage_ = Stage::Gluing;
+    loopSound(sounds::glue);
+    tube_->setRotation(-90);
+    tube_->setPosition({663, 586});
+    tube_->run(sequence(moveTo(0.5f, {643, 562}), moveTo(0.5f, {626, 517}), moveTo(0.5f, {568, 510}),
+                        moveTo(0.5f, {579, 450}), moveTo(0.5f, {502, 462}), moveTo(0.5f, {471, 408}), parkSelf()));
+    glueLine_->run(sequence(fadeIn(gluingTime), call(stopSounds)));
+    hints().Particle(crack_->position(), gluingTime);
+    finishAfter(gluingTime + 0.5f);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// Mending the mirror: wipe it, put the missing shard back and glue the crack.
+#pragma once
+
+#include "cleaning/TaskPopup.h"
+
+namespace game {
+
+class View2_Mirror_Popup : public TaskPopup {
+private:
+    enum class Stage { Wipe, FitShard, Glue, Gluing };
+
+    void addContent() override;
+    void takeCloth(Vec2 point);
+    void wipe(Vec2 point);
+    void putClothBack();
+    void dropShard();
+    void dropTube();
+
+    Stage stage_ = Stage::Wipe;
+    Sprite* mirror_ = nullptr;
+    Sprite* crack_ = nullptr;
+    Sprite* glueLine_ = nullptr;
+    Sprite* dust_ = nullptr;
+    Sprite* foldedCloth_ = nullptr;
+    Sprite* shard_ = nullptr;
+    Sprite* tube_ = nullptr;
+    Sprite* cloth_ = nullptr;
+};
+
+}  // namespace game
