@@ -6,7 +6,7 @@ import {backdrop, loose, onTray, piece, shadowed, tinted} from '../_staging.mjs'
 // The room's own bus, brought close, with its gash where the popup has it.
 const closeUp = `<rect x="240" y="116" width="690" height="356" fill="url(#sky-rich)"/>` +
     at(567, 182, at(-717, -87, part('bus') + at(954, 108, part('bus-sign'), {turn: 3.5}) +
-        at(909, 236, part('bus-shatter'), {scale: 0.55})), {scale: 1.3});
+        at(909, 236, part('bus-shatter'), {scale: 0.55})), {scale: 1.1});
 
 // The can stands on the foot of its picture, and its cloud lies on the rub marker.
 function paintCan(frame) {
