@@ -29,6 +29,32 @@ void TaskPopup::draggable(const Sprite* handle, Draggable behaviour) {
     draggables_.emplace_back(handle, std::move(behaviour));
 }
 
+void TaskPopup::carried(Sprite* thing, Vec2 grip, std::function<bool()> when, std::function<void()> drop) {
+    const auto pick = [this](Vec2) { hints_->HideHand(); };
+    const auto drag = [thing, grip](Vec2 point) { thing->setPosition(point + grip); };
+    draggable(thing, {std::move(when), pick, drag, std::move(drop)});
+}
+
+Sprite* TaskPopup::rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when,
+                               std::function<void()> stroke) {
+    Sprite* inUse = tool.addTo(*content_, plainScale);
+    const auto pick = [this, icon](Vec2) {
+        hints_->HideHand();
+        icon->setOpacity(0);
+    };
+    const auto drag = [this, inUse, tool, stroke = std::move(stroke)](Vec2 point) {
+        inUse->setPosition(point + tool.grip);
+        rubbing_->moveMarker(point + tool.grip + tool.marker);
+        stroke();
+    };
+    const auto drop = [icon, inUse] {
+        icon->setOpacity(255);
+        inUse->park();
+    };
+    draggable(icon, {std::move(when), pick, drag, drop});
+    return inUse;
+}
+
 bool TaskPopup::onTouchesBegan(const Touch& touch) {
     const Vec2 point = content_->toLocal(touch.location);
     for (const auto& [handle, behaviour] : draggables_) {

@@ -7,7 +7,7 @@
 
 #include <list>
 
-#include "cleaning/Rubbing.h"
+#include "cleaning/Tools.h"
 #include "shell/Screen.h"
 
 namespace game {
@@ -42,6 +42,16 @@ protected:
     // For a tool that has one picture in the hand and another on the tray.
     void take(Sprite& tool, std::string_view heldPicture);
     static void returnToTray(Sprite& tool, std::string_view trayPicture, Vec2 home);
+    // For `when`: true while the popup's `stage` is the wanted one.
+    template <class Stage>
+    static std::function<bool()> during(const Stage& stage, Stage wanted) {
+        return [&stage, wanted] { return stage == wanted; };
+    }
+    // A thing that is picked up in silence and itself follows the finger, `grip` away from it.
+    void carried(Sprite* thing, Vec2 grip, std::function<bool()> when, std::function<void()> drop);
+    // Adds a tool that takes its icon's place while it is held, and carries the rub marker. `stroke`
+    // is called on every move.
+    Sprite* rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when, std::function<void()> stroke);
     // Ends the drag from within: the finger holds nothing more, and no drop follows.
     void letGo() { held_ = nullptr; }
     // Lets go of a tool whose work is done, silences it and sends it off.

@@ -25,7 +25,8 @@ void ToolPanel::addTools() {
         const Tool& tool = sheet_.slots[i].tool;
         slots_[i].tool = &tool;
         slots_[i].icon = panel_->add<Sprite>(tool.icon, iconPlaces[i]);
-        slots_[i].inUse = addInUse(tool);
+        slots_[i].inUse = tool.addTo(*parent(), interfaceScale());
+        slots_[i].inUse->setZ(1000);
     }
 }
 
@@ -38,19 +39,6 @@ void ToolPanel::addDustpan(const Family& dirt) {
         sweepings_.push_back(dustpan_->add<Sprite>(picture, places[i]));
         sweepings_.back()->hide();
     }
-}
-
-Sprite* ToolPanel::addInUse(const Tool& tool) {
-    auto* sprite = parent()->add<Sprite>(tool.picture, hiddenPosition, interfaceScale() * tool.scale);
-    sprite->setZ(1000);
-    sprite->setAnchor(tool.anchor);
-    if (tool.wobble != 0) sprite->run(wobble(tool.wobble));
-    if (!tool.secondFrame.empty()) {
-        const std::vector frames{std::string(tool.picture), std::string(tool.secondFrame)};
-        sprite->run(repeatForever(animate(frames, tool.secondsPerFrame)));
-    }
-    if (tool.hasMist) addMist(*sprite);
-    return sprite;
 }
 
 void ToolPanel::PanelCome() {

@@ -31,7 +31,6 @@ private:
     };
 
     void addDustpan(const Family& dirt);
-    Sprite* addInUse(const Tool& tool);
     void moveDustpan();
     void putDown(float wait, int iconOpacity);
 

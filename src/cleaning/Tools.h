@@ -23,6 +23,9 @@ struct Tool {
     RubRule rub = {};
     std::string_view heldSound = {};  // Loops for as long as the tool is held.
 
+    // Adds the tool as it is in the hand, parked, with its animation running.
+    Sprite* addTo(Node& parent, Vec2 fit) const;
+
     // The same tool with one thing changed, for a room that differs.
     constexpr Tool withRub(RubRule rule) const {
         Tool tool = *this;
