@@ -5,8 +5,10 @@
 #include "cleaning/rooms/bathroom/View2_BathRoom.h"
 #include "cleaning/rooms/beach/View_5_Beach.h"
 #include "cleaning/rooms/bedroom/View1_BedRoom.h"
+#include "cleaning/rooms/bus/View_8_Bus.h"
 #include "cleaning/rooms/garden/View4_Garden.h"
 #include "cleaning/rooms/kitchen/View3_Kitchen.h"
+#include "cleaning/rooms/swimming/View_7_Swimming.h"
 #include "cleaning/rooms/tent/View_6_Tent.h"
 #include "shell/LoadingScreen.h"
 #include "shell/MainScreen.h"
@@ -30,9 +32,11 @@ RouteTable allRoutes() {
 
         // Cleaning.
         to<LevelScreen>(Route::LevelScreen), to<View1_BedRoom>(Route::View1_BedRoom),
-        to<View3_Kitchen>(Route::View3_Kitchen),
-        to<View2_BathRoom>(Route::View2_BathRoom), to<View4_Garden>(Route::View4_Garden),
+        to<View3_Kitchen>(Route::View3_Kitchen), to<View2_BathRoom>(Route::View2_BathRoom),
+        to<View4_Garden>(Route::View4_Garden), to<View_5_Beach>(Route::View_5_Beach),
+        to<View_6_Tent>(Route::View_6_Tent), to<View3_Kitchen>(Route::View3_Kitchen),
         to<View_5_Beach>(Route::View_5_Beach), to<View_6_Tent>(Route::View_6_Tent),
+        to<View_7_Swimming>(Route::View_7_Swimming), to<View_8_Bus>(Route::View_8_Bus),
 
         // Hidden objects.
 

@@ -18,7 +18,7 @@ function paintCan(frame) {
   const cloud = `<path d="M0 0L-54-14Q-70 10-50 36Z" fill="var(--yellow-light)" opacity=".7"/>
       <g fill="var(--yellow)" stroke="var(--yellow-deep)" stroke-width=".6">${drops.join('')}</g>`;
   return piece(`PA8_Spray_Ani_${frame}.png`, [140, 132],
-               at(8, -2, shadowed(part('bus-paint-can'))) + (frame > 1 ? at(0, -110, cloud) : ''), [0, -66]);
+               at(8, -2, shadowed(part('bus-paint-can'))) + at(0, -110, cloud), [0, -66]);
 }
 
 // The rub marker trails well below the brush, so the patch has a wide clear margin: it takes paint
@@ -35,11 +35,12 @@ const body = [
   onTray('PA8_Bus_PnlTool_2.png', [140, 110], 28, part('bus-brush'), {turn: 58}),
   onTray('PA8_Bus_PnlTool_3.png', [90, 120], 28, at(0, 58, part('bus-paint-can')), {turn: 12, scale: 0.95}),
   loose('PA8_Bus_Brush.png', part('bus-brush'), {turn: -76}),
-  series(3, paintCan),
+  [2, 3].map(paintCan),
   loose('PA8_Pnl_Tool_2.png', part('bus-paint-can'), {turn: 22, scale: 0.6}),
 ];
 
-// A blade is drawn from the hub, on a canvas centred where the popup has its place.
+// A blade is drawn from the hub, on a canvas centred where the popup has its place. The canvases
+// are tight, so that a blade dropped on a neighbour's shadow does not touch its own.
 const blades = [['red', [-3, 68]], ['yellow', [69, -1]], ['green', [-2, -71]], ['blue', [-72, -1]]];
 const bladeShadow = `<use href="#bus-blade-shape" fill-opacity=".3" fill="currentColor"
     stroke="currentColor" stroke-width="3" stroke-dasharray="7 7"/>`;
@@ -50,13 +51,13 @@ const fan = [
   blades.map(([colour, [x, y]], i) => {
     const turn = i * 90;
     const inPlace = (name, drawing) =>
-        piece(name, i % 2 ? [124, 96] : [96, 140], at(0, 0, drawing, {turn}), [x * narrow.popup, -y]);
+        piece(name, i % 2 ? [124, 68] : [76, 136], at(0, 0, drawing, {turn}), [x * narrow.popup, -y]);
     const fitted = inPlace(`PA8_Fan_Part_${i + 1}.png`, tinted('bus-blade', colour));
     return i === 3 ? fitted : [
       fitted,
       inPlace(`PA8_Fan_Shadow_${i + 1}.png`, `<g color="var(--${colour}-light)">${bladeShadow}</g>`),
-      onTray(`PA8_Fan_PnlTool_${i + 1}.png`, [112, 104], [22, 30, 24][i], at(0, 79, tinted('bus-blade', colour)),
-             {turn, scale: 0.88}),
+      onTray(`PA8_Fan_PnlTool_${i + 1}.png`, i % 2 ? [108, 64] : [68, 104], i % 2 ? 0 : 17,
+             at(0, 79, tinted('bus-blade', colour)), {turn, scale: 0.88}),
     ];
   }),
 ];

@@ -1,0 +1,28 @@
+// Mending the mirror: cover it with foam, wipe it clean, then set new glass into the crack.
+#pragma once
+
+#include "cleaning/Foam.h"
+#include "cleaning/TaskPopup.h"
+
+namespace game {
+
+class View_8_Bus_Mirror : public TaskPopup {
+    enum class Stage { Spray, Wipe, FitGlass, Done };
+
+    void addContent() override;
+    void AddBubble();
+    void RemoveBubble();
+    void sendOff(Sprite& tool);
+    void dropGlass();
+
+    Stage stage_ = Stage::Spray;
+    std::optional<Foam> foam_;
+    Sprite* mirror_ = nullptr;
+    Sprite* crack_ = nullptr;
+    Sprite* towelIcon_ = nullptr;
+    Sprite* glass_ = nullptr;
+    Sprite* spray_ = nullptr;
+    Sprite* towel_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "cleaning/rooms/bus/View_8_Bus_Popup.h"
+
+#include "cleaning/rooms/bus/PaintCan.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 patchHome{341, 231};
+constexpr int coveredAt = 240;
+
+constexpr Tool paintBrush{
+    .icon = "PA8_Bus_PnlTool_2.png",
+    .picture = "PA8_Bus_Brush.png",
+    .anchor = {1, 0},
+    .marker = {-70, -75},
+    .wobble = -10,
+    .rub = {.sound = sounds::towel, .step = 1},
+};
+
+constexpr Tool quietCan = [] {
+    Tool can = tools::paintCan.withRub({});
+    can.icon = "PA8_Bus_PnlTool_3.png";
+    can.marker = {-30, 100};
+    return can;
+}();
+
+}  // namespace
+
+void View_8_Bus_Popup::addContent() {
+    place("PA8_Bus_BG_Popup.png", {518, 458});
+    hole_ = place("PA8_Crack_Popup_1.png", {499, 586});
+    barePatch_ = placeHidden("PA8_Crack_Popup_Big1.png", {497, 571});
+    paintedPatch_ = place("PA8_Crack_Popup_Big2.png", barePatch_->position());
+    paintedPatch_->setOpacity(0);
+    scratch_ = place("PA8_Crack_Popup_2.png", {633, 601});
+    loosePatch_ = place("PA8_Bus_PnlTool_1.png", patchHome);
+    brushIcon_ = place(paintBrush.icon, {537, 265});
+    canIcon_ = place(quietCan.icon, {689, 271});
+
+    carried(loosePatch_, {}, during(stage_, Stage::Patch), [this] { dropPatch(); });
+    brush_ = rubbingTool(brushIcon_, paintBrush, during(stage_, Stage::Paint), [this] { ColorApplyMethod(); });
+    can_ = rubbingTool(canIcon_, quietCan, during(stage_, Stage::Spray), [this] { removeWeldingDust(); });
+    showDragHint(*loosePatch_, *hole_, 0.5f);
+}
+
+void View_8_Bus_Popup::dropPatch() {
+    if (!loosePatch_->touches(*hole_)) return loosePatch_->setPosition(patchHome);
+    stage_ = Stage::Paint;
+    hole_->hide();
+    loosePatch_->hide();
+    barePatch_->show();
+    showDragHint(*brushIcon_, *barePatch_, 0.5f);
+}
+
+void View_8_Bus_Popup::ColorApplyMethod() {
+    if (!rubbing().reaches(*barePatch_)) return;
+    rubbing().makeSound(paintBrush.rub);
+    paintedPatch_->setOpacity(paintedPatch_->opacity() + paintBrush.rub.step);
+    if (paintedPatch_->opacity() < coveredAt) return;
+    stage_ = Stage::Spray;
+    paintedPatch_->setOpacity(255);
+    dismiss(*brush_);
+    showDragHint(*canIcon_, *scratch_, 0.5f);
+}
+
+void View_8_Bus_Popup::removeWeldingDust() {
+    if (!rubbing().rub({&scratch_, 1}, quietCan.rub)) return;
+    stage_ = Stage::Done;
+    dismiss(*can_);
+    finishAfter(2.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// Repairing the bus's body: cover the hole with a patch, paint the patch, then spray the scratch away.
+#pragma once
+
+#include "cleaning/TaskPopup.h"
+
+namespace game {
+
+class View_8_Bus_Popup : public TaskPopup {
+    enum class Stage { Patch, Paint, Spray, Done };
+
+    void addContent() override;
+    void dropPatch();
+    void ColorApplyMethod();
+    void removeWeldingDust();
+
+    Stage stage_ = Stage::Patch;
+    Sprite* hole_ = nullptr;
+    Sprite* barePatch_ = nullptr;
+    Sprite* paintedPatch_ = nullptr;
+    Sprite* scratch_ = nullptr;
+    Sprite* loosePatch_ = nullptr;
+    Sprite* brushIcon_ = nullptr;
+    Sprite* canIcon_ = nullptr;
+    Sprite* brush_ = nullptr;
+    Sprite* can_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "cleaning/rooms/swimming/View_7_Speaker_Popup.h"
+
+namespace game {
+namespace {
+
+constexpr auto oldPart = "PA7_Speaker_Tool_3.png";
+constexpr auto newPart = "PA7_Speaker_Tool_4.png";
+constexpr auto screwdriverFrame = "PA7_Speaker_Tool_%d.png";
+constexpr Vec2 socket{518, 396};
+constexpr Vec2 newPartHome{685, 265};
+constexpr float secondsToTurn = 3.0f;
+
+}  // namespace
+
+void View_7_Speaker_Popup::addContent() {
+    place("PA7_Speaker_Part_1.png", {515, 466});
+    screwdriverIcon_ = place("PA7_Speaker_Tool_0.png", {329, 234});
+    fittedPart_ = place(oldPart, socket);
+    discardedPart_ = placeHidden(oldPart, {518, 265});
+    newPart_ = place(newPart, newPartHome);
+    screws_ = {addScrew("PA7_Speaker_Screw_1_%d.png", {577, 400}, {550, 346}, 0.5f),
+               addScrew("PA7_Speaker_Screw_2_%d.png", {452, 402}, {412, 350}, secondsToTurn)};
+    screwdriver_ = place(numbered(screwdriverFrame, 1), hiddenPosition);
+
+    draggable(screwdriverIcon_, {
+                                    .when = [this] { return stage_ == Stage::Unscrew || stage_ == Stage::ScrewBack; },
+                                    .pick = [this](Vec2) { hints().HideHand(); },
+                                    .drag = [this](Vec2 point) { screwdriver_->setPosition(point); },
+                                    .drop = [this] { dropScrewdriver(); },
+                                });
+    carried(fittedPart_, {}, during(stage_, Stage::TakeOffOldPart), [this] { dropOldPart(); });
+    carried(newPart_, {}, during(stage_, Stage::FitNewPart), [this] { dropNewPart(); });
+    showDragHint(*screwdriverIcon_, *screws_.front().sprite, 0.5f);
+}
+
+View_7_Speaker_Popup::Screw View_7_Speaker_Popup::addScrew(std::string_view pattern, Vec2 position,
+                                                           Vec2 screwdriverPlace, float hintWait) {
+    return {place(numbered(pattern, 1), position), series(pattern, 3), screwdriverPlace, hintWait};
+}
+
+void View_7_Speaker_Popup::dropScrewdriver() {
+    const bool takingOut = stage_ == Stage::Unscrew;
+    const auto isToTurn = [=](const Screw& screw) { return screw.isOut != takingOut; };
+    const auto screw = std::ranges::find_if(
+        screws_, [&](const Screw& each) { return isToTurn(each) && screwdriver_->touches(*each.sprite); });
+    if (screw == screws_.end()) return screwdriver_->park();
+
+    turn(*screw);
+    if (std::ranges::any_of(screws_, isToTurn)) return;
+    if (takingOut) {
+        stage_ = Stage::TakeOffOldPart;
+        showDragHint(*fittedPart_, *discardedPart_, screw->hintWait);
+    } else {
+        stage_ = Stage::Done;
+        finishAfter(secondsToTurn);
+    }
+}
+
+void View_7_Speaker_Popup::turn(Screw& screw) {
+    std::vector<std::string> frames = screw.frames;
+    if (screw.isOut) std::ranges::reverse(frames);
+    screw.isOut = !screw.isOut;
+    screw.sprite->run(animate(frames, 0.9f));
+
+    Touch_Disable();
+    screwdriver_->setPosition(screw.screwdriverPlace);
+    ScrewDriverAnimation();
+    screwdriver_->run(sequence(delay(secondsToTurn), parkSelf(), call([this, &screw] {
+                                   Touch_Enable();
+                                   screwdriver_->stopActions();
+                                   screw.sprite->hide();
+                               })));
+}
+
+void View_7_Speaker_Popup::ScrewDriverAnimation() {
+    screwdriver_->run(repeatForever(animate(series(screwdriverFrame, 2), 0.2f)));
+}
+
+void View_7_Speaker_Popup::dropOldPart() {
+    const bool putDown = fittedPart_->touches(*discardedPart_);
+    fittedPart_->setPosition(socket);
+    if (!putDown) return;
+    stage_ = Stage::FitNewPart;
+    fittedPart_->hide();
+    discardedPart_->show();
+    showDragHint(*newPart_, *fittedPart_, 3.0f);
+}
+
+void View_7_Speaker_Popup::dropNewPart() {
+    if (!newPart_->touches(*fittedPart_)) return newPart_->setPosition(newPartHome);
+    stage_ = Stage::ScrewBack;
+    newPart_->hide();
+    fittedPart_->setPicture(newPart);
+    fittedPart_->show();
+    for (const Screw& screw : screws_) screw.sprite->show();
+    showDragHint(*screwdriverIcon_, *screws_.front().sprite, 0);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "cleaning/rooms/swimming/View_7_Tube_Popup.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 glueHome{516, 268};
+constexpr Vec2 tapeHome{685, 254};
+constexpr Vec2 grip{0, -30};
+constexpr auto tippedGlue = "PA7_Tube_Pnl_Tool_4.png";
+constexpr RubRule wiping{.sound = sounds::towel, .step = 1};
+
+}  // namespace
+
+void View_7_Tube_Popup::addContent() {
+    const Sprite* tube = place("PA7_Tube_Big.png", {520, 470});
+    rip_ = place("PA7_Tube_Glue_1.png", {527, 375});
+    glueLine_ = place("PA7_Tube_Glue_2.png", rip_->position());
+    glueLine_->setOpacity(0);
+    dust_ = place("PA7_Tube_Dust.png", tube->position());
+    Sprite* towelIcon = place("PA7_Tube_Pnl_Tool_1.png", {337, 230});
+    glue_ = place("PA7_Tube_Pnl_Tool_2.png", glueHome);
+    tape_ = place("PA7_Tube_Pnl_Tool_3.png", tapeHome);
+    tapeStrip_ = placeHidden("PA7_Tube_TapBig.png", {407, 381});
+    tapeStrip_->setAnchor({0, 0.5f});
+    tapeStrip_->setScale({0, 1});
+    preload({tippedGlue});
+
+    towel_ = rubbingTool(towelIcon, tools::towel, during(stage_, Stage::Wipe), [this] { CleanDust(); });
+    carried(glue_, grip, during(stage_, Stage::Glue), [this] { dropGlue(); });
+    carried(tape_, grip, during(stage_, Stage::Tape), [this] { dropTape(); });
+    showDragHint(*towelIcon, *tube, 0.5f);
+}
+
+void View_7_Tube_Popup::CleanDust() {
+    if (!rubbing().rub({&dust_, 1}, wiping)) return;
+    stage_ = Stage::Glue;
+    dismiss(*towel_);
+    showDragHint(*glue_, *rip_, 0.5f);
+}
+
+void View_7_Tube_Popup::dropGlue() {
+    if (!glue_->touches(*rip_)) return glue_->setPosition(glueHome);
+    stage_ = Stage::Tape;
+    pauseInput(2.0f);
+    glue_->setPicture(tippedGlue);
+    glue_->setPosition({494, 410});
+    glue_->run(sequence(moveTo(1.0f, {572, 428}), moveTo(1.0f, {649, 418}), parkSelf()));
+    glueLine_->run(fadeIn(1.8f));
+    showDragHint(*tape_, *glueLine_, 2.0f);
+}
+
+void View_7_Tube_Popup::dropTape() {
+    if (!tape_->touches(*rip_)) return tape_->setPosition(tapeHome);
+    stage_ = Stage::Done;
+    Touch_Disable();
+    tape_->setPosition({504, 371});
+    tape_->run(sequence(moveTo(1.0f, {672, 382}), parkSelf()));
+    tapeStrip_->show();
+    tapeStrip_->run(scaleTo(1.0f, plainScale));
+    hints().Particle(glueLine_->position(), 1.3f);
+    finishAfter(2.0f);
+}
+
+}  // namespace game

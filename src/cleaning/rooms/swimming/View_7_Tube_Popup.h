@@ -1,0 +1,26 @@
+// Patching the swim ring: wipe it clean, glue the rip, then tape it over.
+#pragma once
+
+#include "cleaning/TaskPopup.h"
+
+namespace game {
+
+class View_7_Tube_Popup : public TaskPopup {
+    enum class Stage { Wipe, Glue, Tape, Done };
+
+    void addContent() override;
+    void CleanDust();
+    void dropGlue();
+    void dropTape();
+
+    Stage stage_ = Stage::Wipe;
+    Sprite* rip_ = nullptr;
+    Sprite* glueLine_ = nullptr;
+    Sprite* dust_ = nullptr;
+    Sprite* glue_ = nullptr;
+    Sprite* tape_ = nullptr;
+    Sprite* tapeStrip_ = nullptr;
+    Sprite* towel_ = nullptr;
+};
+
+}  // namespace game
