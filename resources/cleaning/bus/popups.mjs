@@ -23,15 +23,15 @@ function paintCan(frame) {
 
 // The rub marker trails well below the brush, so the patch has a wide clear margin: it takes paint
 // whenever the bristles are over it.
-const patch = (name, id) => piece(name, [280, 270], part(id));
+const patch = (name, id) => piece(name, [280, 270], `<use href="#${id}" transform="translate(-4 -12) skewY(-10) scale(.8)"/>`);
 
 const body = [
   backdrop('PA8_Bus_BG_Popup.png', [518, 458], closeUp),
-  piece('PA8_Crack_Popup_1.png', [136, 76], part('bus-gash')),
+  piece('PA8_Crack_Popup_1.png', [136, 76], at(-4, 0, part('bus-gash'), {turn: -8, scale: 0.88})),
   piece('PA8_Crack_Popup_2.png', [110, 60], part('bus-scratch')),
   patch('PA8_Crack_Popup_Big1.png', 'bus-patch'),
   patch('PA8_Crack_Popup_Big2.png', 'bus-patch-painted'),
-  loose('PA8_Bus_PnlTool_1.png', part('bus-patch'), {turn: -5, scale: 0.88}),
+  loose('PA8_Bus_PnlTool_1.png', part('bus-patch'), {turn: -5, scale: 0.8}),
   onTray('PA8_Bus_PnlTool_2.png', [140, 110], 28, part('bus-brush'), {turn: 58}),
   onTray('PA8_Bus_PnlTool_3.png', [90, 120], 28, at(0, 58, part('bus-paint-can')), {turn: 12, scale: 0.95}),
   loose('PA8_Bus_Brush.png', part('bus-brush'), {turn: -76}),
