@@ -34,9 +34,8 @@ RouteTable allRoutes() {
         to<LevelScreen>(Route::LevelScreen), to<View1_BedRoom>(Route::View1_BedRoom),
         to<View3_Kitchen>(Route::View3_Kitchen), to<View2_BathRoom>(Route::View2_BathRoom),
         to<View4_Garden>(Route::View4_Garden), to<View_5_Beach>(Route::View_5_Beach),
-        to<View_6_Tent>(Route::View_6_Tent), to<View3_Kitchen>(Route::View3_Kitchen),
-        to<View_5_Beach>(Route::View_5_Beach), to<View_6_Tent>(Route::View_6_Tent),
-        to<View_7_Swimming>(Route::View_7_Swimming), to<View_8_Bus>(Route::View_8_Bus),
+        to<View_6_Tent>(Route::View_6_Tent), to<View_7_Swimming>(Route::View_7_Swimming),
+        to<View_8_Bus>(Route::View_8_Bus),
 
         // Hidden objects.
 

@@ -29,7 +29,7 @@ void TaskPopup::draggable(const Sprite* handle, Draggable behaviour) {
     draggables_.emplace_back(handle, std::move(behaviour));
 }
 
-void TaskPopup::carried(Sprite* thing, Vec2 grip, std::function<bool()> when, std::function<void()> drop) {
+void TaskPopup::carryQuietly(Sprite* thing, Vec2 grip, std::function<bool()> when, std::function<void()> drop) {
     const auto pick = [this](Vec2) { hints_->HideHand(); };
     const auto drag = [thing, grip](Vec2 point) { thing->setPosition(point + grip); };
     draggable(thing, {std::move(when), pick, drag, std::move(drop)});

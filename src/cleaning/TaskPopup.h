@@ -48,7 +48,7 @@ protected:
         return [&stage, wanted] { return stage == wanted; };
     }
     // A thing that is picked up in silence and itself follows the finger, `grip` away from it.
-    void carried(Sprite* thing, Vec2 grip, std::function<bool()> when, std::function<void()> drop);
+    void carryQuietly(Sprite* thing, Vec2 grip, std::function<bool()> when, std::function<void()> drop);
     // Adds a tool that takes its icon's place while it is held, and carries the rub marker. `stroke`
     // is called on every move.
     Sprite* rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when, std::function<void()> stroke);

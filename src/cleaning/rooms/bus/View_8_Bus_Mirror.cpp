@@ -21,7 +21,7 @@ void View_8_Bus_Mirror::addContent() {
 
     spray_ = rubbingTool(sprayIcon, tools::spray, during(stage_, Stage::Spray), [this] { AddBubble(); });
     towel_ = rubbingTool(towelIcon_, tools::towel, during(stage_, Stage::Wipe), [this] { RemoveBubble(); });
-    carried(glass_, {0, -30}, during(stage_, Stage::FitGlass), [this] { dropGlass(); });
+    carryQuietly(glass_, {0, -30}, during(stage_, Stage::FitGlass), [this] { dropGlass(); });
     showDragHint(*sprayIcon, *mirror_, 0.5f);
 }
 

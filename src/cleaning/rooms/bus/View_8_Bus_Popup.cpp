@@ -37,7 +37,7 @@ void View_8_Bus_Popup::addContent() {
     brushIcon_ = place(paintBrush.icon, {537, 265});
     canIcon_ = place(quietCan.icon, {689, 271});
 
-    carried(loosePatch_, {}, during(stage_, Stage::Patch), [this] { dropPatch(); });
+    carryQuietly(loosePatch_, {}, during(stage_, Stage::Patch), [this] { dropPatch(); });
     brush_ = rubbingTool(brushIcon_, paintBrush, during(stage_, Stage::Paint), [this] { ColorApplyMethod(); });
     can_ = rubbingTool(canIcon_, quietCan, during(stage_, Stage::Spray), [this] { removeWeldingDust(); });
     showDragHint(*loosePatch_, *hole_, 0.5f);

@@ -28,8 +28,8 @@ void View_7_Speaker_Popup::addContent() {
                                     .drag = [this](Vec2 point) { screwdriver_->setPosition(point); },
                                     .drop = [this] { dropScrewdriver(); },
                                 });
-    carried(fittedPart_, {}, during(stage_, Stage::TakeOffOldPart), [this] { dropOldPart(); });
-    carried(newPart_, {}, during(stage_, Stage::FitNewPart), [this] { dropNewPart(); });
+    carryQuietly(fittedPart_, {}, during(stage_, Stage::TakeOffOldPart), [this] { dropOldPart(); });
+    carryQuietly(newPart_, {}, during(stage_, Stage::FitNewPart), [this] { dropNewPart(); });
     showDragHint(*screwdriverIcon_, *screws_.front().sprite, 0.5f);
 }
 

@@ -26,8 +26,8 @@ void View_7_Tube_Popup::addContent() {
     preload({tippedGlue});
 
     towel_ = rubbingTool(towelIcon, tools::towel, during(stage_, Stage::Wipe), [this] { CleanDust(); });
-    carried(glue_, grip, during(stage_, Stage::Glue), [this] { dropGlue(); });
-    carried(tape_, grip, during(stage_, Stage::Tape), [this] { dropTape(); });
+    carryQuietly(glue_, grip, during(stage_, Stage::Glue), [this] { dropGlue(); });
+    carryQuietly(tape_, grip, during(stage_, Stage::Tape), [this] { dropTape(); });
     showDragHint(*towelIcon, *tube, 0.5f);
 }
 
