@@ -82,7 +82,7 @@ void TaskPopup::acknowledgePick() {
 
 void TaskPopup::carry(Sprite* thing, std::function<bool()> when, std::function<void()> drop) {
     const auto follow = [thing](Vec2 point) { thing->setPosition(point); };
-    const auto pick = [this, thing, follow](Vec2 point) {
+    const auto pick = [this, follow](Vec2 point) {
         acknowledgePick();
         follow(point);
     };
