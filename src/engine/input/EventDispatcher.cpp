@@ -45,7 +45,8 @@ void EventDispatcher::begin(const Touch& touch) {
     auto& listeners = (held_[touch.finger] = {touch, {}}).listeners;
     for (Node* node : topmostFirst<TouchListener>()) {
         auto* listener = listenerIn<TouchListener>(node);
-        if (!listener || !listener->onTouchesBegan(touch)) continue;
+        if (!listener || (touch.isGesture && !listener->swallowsTouches())) continue;
+        if (!listener->onTouchesBegan(touch)) continue;
         listeners.push_back(node);
         if (listener->swallowsTouches()) return;
     }

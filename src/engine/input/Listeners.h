@@ -10,6 +10,9 @@ namespace engine {
 struct Touch {
     int finger = 0;
     Vec2 location;  // On the screen, in design units.
+    // Made up by the host to stand for a gesture, such as the wheel's pinch. A widget in the way
+    // stops it like any touch, but layers never take it for a tap.
+    bool isGesture = false;
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Log.h"
+
 namespace engine::sdl {
 
 template <auto destroy>
@@ -26,10 +28,15 @@ inline SDL_RWops* streamOver(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+inline void openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) logError("link", SDL_GetError());
+}
+
 // Keeps one of SDL's subsystems started.
 class Subsystem {
 public:
     Subsystem(Uint32 flag, const std::string& complaint) : flag_(flag) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Signals are the host's business.
         if (SDL_InitSubSystem(flag) != 0) fail(complaint);
     }
     Subsystem(const Subsystem&) = delete;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/Log.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -69,6 +71,21 @@ Window::Window(const WindowSettings& settings, Size size, Display display, Fonts
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | pacing));
     if (!renderer_) fail("cannot draw with OpenGL");
     SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlending());
+}
+
+Size Window::size() const {
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return {static_cast<float>(size.x), static_cast<float>(size.y)};
+}
+
+bool Window::confirm(const char* question, const char* yes, const char* no) {
+    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes},
+                                                {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no}};
+    const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_INFORMATION, window_.get(), question, question, 2, buttons, nullptr};
+    int answer = 0;
+    if (SDL_ShowMessageBox(&dialog, &answer) != 0) logError("dialog", SDL_GetError());
+    return answer == 1;
 }
 
 void Window::beginFrame() {

@@ -16,7 +16,10 @@ public:
     // Throws, with the cause, if there is no display or no OpenGL.
     Window(const WindowSettings& settings, Size size, Display display, Fonts& fonts);
 
-    SDL_Window* handle() const { return window_.get(); }
+    // In the units that the mouse is reported in.
+    Size size() const;
+    // Asks in a dialog, and waits for the answer.
+    bool confirm(const char* question, const char* yes, const char* no);
 
     void beginFrame();
     void endFrame();

@@ -1,0 +1,29 @@
+#include "DesktopHost.h"
+
+#include <condition_variable>
+
+#include "app/HostBridge.h"
+
+namespace game {
+namespace {
+
+// Stands in for a video: reports it watched after two seconds, unless it is called off.
+void pretendToShowVideo(const std::stop_token& calledOff) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(lock, calledOff, std::chrono::seconds(2), [] { return false; });
+    if (!calledOff.stop_requested()) AfterWatchAdsReward2();
+}
+
+}  // namespace
+
+void DesktopHost::callVoid(const std::string& method) {
+    if (method == hostMethods::showReward) video_ = std::jthread(pretendToShowVideo);
+    if (method == hostMethods::exitPrompt && window_.confirm("Quit Marblewick?", "Quit", "Keep playing")) quit();
+}
+
+std::optional<bool> DesktopHost::callBoolean(const std::string& method) {
+    return method == hostMethods::hasInterstitial ? std::optional(false) : std::nullopt;
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include <sqlite3.h>
+
+#include "app/Keys.h"
+#include "support/Player.h"
+#include "support/TempFolder.h"
+
+namespace game {
+namespace {
+
+class StartUp : public Player {
+protected:
+    static void expectDefaults() {
+        std::map<std::string, int> expected{
+            {"HOTotalCoin", 100}, {"LevelOpen", 1},   {"Level_Open", 1},    {"TotalHint", 2},       {"TotalShuffle", 2},
+            {"TotalUndo", 2},     {"FirstTimeLS", 0}, {"ClickOnRateUS", 0}, {"FirstTimeLaunch", 1},
+        };
+        for (int n = 2; n <= 6; ++n) expected[numbered("FirstTimeLaunch%d", n)] = 1;
+        for (int n = 1; n <= 8; ++n) expected[numbered("HO_Open_Level_%d", n)] = n == 1;
+        for (const auto& key : series("LevelStar_%d", 12)) expected[key] = 0;
+        for (const auto& key : series("HOLVLStore_%d", 12)) expected[key] = 1;
+        for (const auto& key : series("LS_UnLock_Level_%d", 3)) expected[key] = 0;
+        for (const auto& [key, value] : expected) EXPECT_EQ(store().find(key), value) << key;
+    }
+};
+
+TEST_F(StartUp, AFreshGameHasItsDefaultsItsMusicAndItsSplash) {
+    expectDefaults();
+    EXPECT_EQ(store().find(keys::levelScreenVisited), std::nullopt);
+    EXPECT_EQ(scene(), "Splace_Screen");
+    EXPECT_EQ(timesHeard("Cleaning_BG_Music.mp3"), 1);
+    EXPECT_EQ(harness().recorder().musicVolume, 0.2f);
+}
+
+TEST_F(StartUp, ALaterLaunchRedoesOnlyTheBlocksThatLackTheirMarker) {
+    save(keys::coins, 7);
+    save(keys::tileLevel, 30);
+    harness().restart();
+    EXPECT_EQ(shared.HOTotalCoin, 7);
+    save("FirstTimeLaunch5", false);
+    harness().restart();
+    EXPECT_EQ(shared.HOTotalCoin, 100);
+    EXPECT_EQ(shared.SelectedPlayArea, 30);
+}
+
+// A trigger lets only so many writes through, which leaves the file as a kill at that moment would.
+TEST_F(StartUp, AFirstLaunchCutShortAfterAnyWriteIsMadeGoodByTheNext) {
+    testing::internal::CaptureStderr();
+    for (int rows = 0; rows < 52; ++rows) {
+        SCOPED_TRACE(rows);
+        const TempFolder folder;
+        const auto runSql = [&](const std::string& sql) {
+            sqlite3* database = nullptr;
+            sqlite3_open((folder / Store::fileName).c_str(), &database);
+            EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(database);
+        };
+        Store(folder.path()).flush();
+        runSql(numbered("CREATE TRIGGER cut BEFORE INSERT ON progress WHEN (SELECT count(*) FROM progress) >= %d "
+                        "BEGIN SELECT RAISE(ABORT, 'cut'); END", rows));
+        launch({.dataDir = folder.path()});
+        runSql("DROP TRIGGER cut");
+        launch({.dataDir = folder.path()});
+        expectDefaults();
+        launch();
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cut"));
+}
+
+TEST_F(StartUp, OnlyAFrameTwiceAsHighAsWideNarrowsTheInterfaceFurther) {
+    for (const auto& [frame, scale] : {std::pair{Size{2400, 1080}, 0.8f}, {{500, 999}, 0.8f}, {{500, 1000}, 0.65f}}) {
+        launch({.frame = frame});
+        EXPECT_EQ(shared.Scale_XY, scale);
+    }
+}
+
+}  // namespace
+}  // namespace game
