@@ -1,8 +1,7 @@
-#include "app/HostBridge.h"
-
 #include <atomic>
 #include <thread>
 
+#include "app/HostBridge.h"
 #include "support/Player.h"
 
 namespace game {

@@ -55,8 +55,10 @@ TEST_F(StartUp, AFirstLaunchCutShortAfterAnyWriteIsMadeGoodByTheNext) {
             sqlite3_close(database);
         };
         Store(folder.path()).flush();
-        runSql(numbered("CREATE TRIGGER cut BEFORE INSERT ON progress WHEN (SELECT count(*) FROM progress) >= %d "
-                        "BEGIN SELECT RAISE(ABORT, 'cut'); END", rows));
+        runSql(
+            numbered("CREATE TRIGGER cut BEFORE INSERT ON progress WHEN (SELECT count(*) FROM progress) >= %d "
+                     "BEGIN SELECT RAISE(ABORT, 'cut'); END",
+                     rows));
         launch({.dataDir = folder.path()});
         runSql("DROP TRIGGER cut");
         launch({.dataDir = folder.path()});

@@ -35,13 +35,34 @@ TEST_F(Actions, PassThroughTheirMiddleAndEndExactly) {
     };
     const auto y = [](Node& n) { return n.position().y; };
     const Case cases[] = {
-        {[] { return moveTo(1, {0, 110}); }, y, 60, 110},
-        {[] { return moveBy(1, {0, 100}); }, y, 60, 110},
-        {[] { return jumpTo(1, {0, 110}, 25); }, y, 85, 110},
-        {[] { return jumpBy(1, {0, 0}, 25, 2); }, y, 10, 10},
-        {[] { return easeBackIn(moveBy(1, {0, 100})); }, y, 1.25f, 110},
-        {[] { return easeBackOut(moveBy(1, {0, 100})); }, y, 118.75f, 110},
-        {[] { return scaleTo(1, {1, 3}); }, [](Node& n) { return n.scale().y; }, 2, 3},
+        {[] {
+             return moveTo(1, {0, 110});
+         },
+         y, 60, 110},
+        {[] {
+             return moveBy(1, {0, 100});
+         },
+         y, 60, 110},
+        {[] {
+             return jumpTo(1, {0, 110}, 25);
+         },
+         y, 85, 110},
+        {[] {
+             return jumpBy(1, {0, 0}, 25, 2);
+         },
+         y, 10, 10},
+        {[] {
+             return easeBackIn(moveBy(1, {0, 100}));
+         },
+         y, 1.25f, 110},
+        {[] {
+             return easeBackOut(moveBy(1, {0, 100}));
+         },
+         y, 118.75f, 110},
+        {[] {
+             return scaleTo(1, {1, 3});
+         },
+         [](Node& n) { return n.scale().y; }, 2, 3},
         {[] { return rotateTo(1, -10); }, &Node::rotation, -5, -10},
         {[] { return rotateTo(1, 350); }, &Node::rotation, 355, 350},
         {[] { return rotateBy(1, 720); }, &Node::rotation, 360, 720},

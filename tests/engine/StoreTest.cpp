@@ -1,5 +1,3 @@
-#include "engine/storage/Store.h"
-
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <csignal>
 #include <random>
 
+#include "engine/storage/Store.h"
 #include "support/TempFolder.h"
 
 namespace game {
@@ -70,10 +69,12 @@ TEST_F(Saving, EveryFlushedValueSurvivesTwoHundredKills) {
         close(ends[0]);
         waitpid(child, nullptr, 0);
 
-        ASSERT_EQ(logOf(folder.path(), [&](Store& store) {
-            EXPECT_GE(store.getInt("count"), flushed);
-            EXPECT_EQ(store.getInt("twice"), 2 * store.getInt("count"));
-        }), "");
+        ASSERT_EQ(logOf(folder.path(),
+                        [&](Store& store) {
+                            EXPECT_GE(store.getInt("count"), flushed);
+                            EXPECT_EQ(store.getInt("twice"), 2 * store.getInt("count"));
+                        }),
+                  "");
     }
 }
 
@@ -101,8 +102,9 @@ TEST_F(Saving, AnUnwritableFolderGivesOneWarningAndValuesLastForTheRun) {
 
 TEST_F(Saving, ValuesOfAnotherTypeAreUnsetAndHugeOnesAreReinedIn) {
     Store(folder.path()).flush();
-    runSql("INSERT INTO progress VALUES ('text', 'many'), ('real', 1.5), ('blob', x'00'), ('null', NULL),"
-           "('huge', 9000000000000), ('low', -9000000000000)");
+    runSql(
+        "INSERT INTO progress VALUES ('text', 'many'), ('real', 1.5), ('blob', x'00'), ('null', NULL),"
+        "('huge', 9000000000000), ('low', -9000000000000)");
     const Store store(folder.path());
     for (const auto* key : {"text", "real", "blob", "null"}) EXPECT_EQ(store.find(key), std::nullopt) << key;
     EXPECT_EQ(store.getInt("huge"), Store::largest);

@@ -79,9 +79,13 @@ TEST_F(Menus, ButtonsAndTheBackKeyLeadWhereTheyShould) {
 
 TEST_F(Menus, TheLoadingScreenRoutesBySelectedLevel) {
     const char* const stays = "LoadingScreen";
-    const std::array destinations{stays,          "View1_BedRoom", "View3_Kitchen",   "View2_BathRoom", "View4_Garden",
-                                  "View_5_Beach", "View_6_Tent",   "View_7_Swimming", "View_8_Bus",     stays,
-                                  "LevelScreen",  "HO_LevelScreen", "Tile_PlayArea",  stays};
+    const std::array destinations{stays,           "View1_BedRoom",
+                                  "View3_Kitchen", "View2_BathRoom",
+                                  "View4_Garden",  "View_5_Beach",
+                                  "View_6_Tent",   "View_7_Swimming",
+                                  "View_8_Bus",    stays,
+                                  "LevelScreen",   "HO_LevelScreen",
+                                  "Tile_PlayArea", stays};
     for (std::size_t level = 0; level < destinations.size(); ++level) {
         loadDestination(static_cast<int>(level));
         step(120);

@@ -122,7 +122,8 @@ TEST_F(Zoom, LostTouchesAndFingersOnOnePointDoNoHarm) {
 class Video : public Stage {
 protected:
     RewardedVideoWait& addWait(RewardedVideoWait::Grants rule = RewardedVideoWait::Grants::AnyReport) {
-        return *stage().add<RewardedVideoWait>(180, [this] { ++grants; }, windowCentre, rule);
+        return *stage().add<RewardedVideoWait>(
+            180, [this] { ++grants; }, windowCentre, rule);
     }
 
     int grants = 0;
