@@ -11,9 +11,9 @@ const trash = [
   [part('rubbish-melon-rind'), {turn: -12}],
   [part('rubbish-open-tin')],
   [part('rubbish-paper-ball'), {scale: 1.1}],
-  [stock('rolled-up-newspaper', 68), {turn: 30}],
+  [stock('pizza', 66), {turn: 40}],
   [part('rubbish-apple-core'), {turn: 62}],
-  [stock('wilted-flower', 66), {turn: 50}],
+  [part('rubbish-fish-bones'), {turn: -14}],
   [stock('beverage-box', 62), {turn: -14}],
 ];
 
