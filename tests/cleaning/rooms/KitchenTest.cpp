@@ -199,11 +199,14 @@ TEST_F(Kitchen, TheHammerWaitsForTheWipeAndMendsEachLoosePartOnce) {
     EXPECT_FALSE(isOpen("View3_Kabat_Popup"));
 }
 
-TEST_F(Kitchen, AHammerCaughtInMidSwingStaysInTheHand) {
+TEST_F(Kitchen, TheHammerIsNeverLostOffTheScreenOrOutOfTheHand) {
     reachCupboard();
     rubOff(towel, towelReach, {grime});
+    drag(centreOf(sprite(hammer)), {0, 400});
     carry(hammer, overTopPart);
-    wait(1);
+    EXPECT_FALSE(sees(topPart));
+
+    wait(1);  // It is in mid-swing.
     down(centreOf(sprite(hammer)));
     move(inPopup(overBottomPart));
     wait(1.5f);

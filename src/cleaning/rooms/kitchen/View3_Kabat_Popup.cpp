@@ -7,6 +7,8 @@ constexpr auto mendedPart = "PA3_Kabat_Part_4.png";
 constexpr Vec2 grimePlace{523, 462};
 constexpr Vec2 hammerHome{743, 251};
 
+bool isOnScreen(const Node& node) { return Rect::of(designSize).contains(node.toScreen().apply(node.size().centre())); }
+
 }  // namespace
 
 void View3_Kabat_Popup::addContent() {
@@ -56,7 +58,11 @@ void View3_Kabat_Popup::pickHammer() {
 void View3_Kabat_Popup::dropHammer() {
     const auto part =
         std::ranges::find_if(looseParts_, [this](const LoosePart& each) { return hammer_->touches(*each.sprite); });
-    if (part == looseParts_.end()) return;
+    if (part == looseParts_.end()) {
+        // A miss stays where it is, unless the player could not get at it there.
+        if (!isOnScreen(*hammer_)) hammer_->setPosition(hammerHome);
+        return;
+    }
     strike(*part);
     looseParts_.erase(part);
     if (!looseParts_.empty()) return;
