@@ -44,13 +44,13 @@ void View1_Pillow_Popup::addContent() {
 
 void View1_Pillow_Popup::addDraggables() {
     draggable(stuffing_, {
-                             .when = [this] { return stage_ == Stage::PullOut; },
+                             .when = during(stage_, Stage::PullOut),
                              .pick = [this](Vec2) { pickDirtyStuffing(); },
                              .drag = [this](Vec2 point) { stuffing_->setPosition(point); },
                              .drop = [this] { dropDirtyStuffing(); },
                          });
     draggable(cleanBowl_, {
-                              .when = [this] { return stage_ == Stage::Fill; },
+                              .when = during(stage_, Stage::Fill),
                               .pick = [this](Vec2 point) { pickCleanStuffing(point); },
                               .drag = [this](Vec2 point) { stuffing_->setPosition(point); },
                               .drop = [this] { dropCleanStuffing(); },

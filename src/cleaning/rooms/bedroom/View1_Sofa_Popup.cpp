@@ -37,19 +37,19 @@ void View1_Sofa_Popup::addContent() {
 
 void View1_Sofa_Popup::addDraggables() {
     draggable(pliers_, {
-                           .when = [this] { return stage_ == Stage::PullOut; },
+                           .when = during(stage_, Stage::PullOut),
                            .pick = [this](Vec2 point) { pickPliers(point); },
                            .drag = [this](Vec2 point) { heldPliers_->setPosition(point); },
                            .drop = [this] { dropPliers(); },
                        });
     draggable(newSpring_, {
-                              .when = [this] { return stage_ == Stage::FitSpring; },
+                              .when = during(stage_, Stage::FitSpring),
                               .pick = [this](Vec2) { pickSpring(); },
                               .drag = [this](Vec2 point) { newSpring_->setPosition(point); },
                               .drop = [this] { dropSpring(); },
                           });
     draggable(needle_, {
-                           .when = [this] { return stage_ == Stage::Sew; },
+                           .when = during(stage_, Stage::Sew),
                            .pick = [this](Vec2) { pickNeedle(); },
                            .drag = [this](Vec2 point) { heldNeedle_->setPosition(point); },
                            .drop = [this] { dropNeedle(); },

@@ -46,13 +46,13 @@ void View3_Fridge_Popup::addFruit() {
 
 void View3_Fridge_Popup::addDraggables() {
     draggable(towel_, {
-                          .when = [this] { return stage_ == Stage::Wipe; },
+                          .when = during(stage_, Stage::Wipe),
                           .pick = [this](Vec2) { pickTowel(); },
                           .drag = [this](Vec2 point) { RemoveTowelDust(point); },
                           .drop = [this] { dropTowel(); },
                       });
     draggable(brush_, {
-                          .when = [this] { return stage_ == Stage::Dust; },
+                          .when = during(stage_, Stage::Dust),
                           .pick = [this](Vec2) { pickBrush(); },
                           .drag = [this](Vec2 point) { RemoveJaliDust(point); },
                           .drop = [this] { dropBrush(); },
@@ -67,7 +67,7 @@ void View3_Fridge_Popup::addDraggables() {
                   });
     }
     draggable(basket_, {
-                           .when = [this] { return stage_ == Stage::Restock; },
+                           .when = during(stage_, Stage::Restock),
                            .pick = [this](Vec2 point) { pickFresh(point); },
                            .drag = [this](Vec2 point) { fruits_[restocked_].fresh->setPosition(point + carryOffset); },
                            .drop = [this] { dropFresh(); },

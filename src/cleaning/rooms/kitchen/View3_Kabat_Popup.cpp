@@ -24,7 +24,7 @@ void View3_Kabat_Popup::addContent() {
     preload({mendedPart});
 
     draggable(towel_, {
-                          .when = [this] { return stage_ == Stage::Wipe; },
+                          .when = during(stage_, Stage::Wipe),
                           .pick = [this](Vec2) { towel_->takeUp(); },
                           .drag = [this](Vec2 point) { wipe(point); },
                           .drop = [this] { towel_->putBack(); },
