@@ -52,7 +52,7 @@ export default [
   germ(1, 'lime', 'germ-grin'),
   germ(2, 'purple', 'germ-one-eye'),
   germ(3, 'orange', 'germ-tongue'),
-  trayTool('PA2_Toilet_Pnl_1.png', [110, 116], at(0, 0, part('toilet-brush'), {turn: -42})),
+  trayTool('PA2_Toilet_Pnl_1.png', [134, 104], at(0, 0, part('toilet-brush'), {turn: 124})),
   trayTool('PA2_Toilet_Pnl_2.png', [104, 116], part('toilet-bucket')),
   trayTool('PA2_Toilet_Pnl_3.png', [92, 164], part('toilet-cleaner')),
   flush(1, 0),

@@ -55,7 +55,7 @@ export default [
   ]),
 
   [[84, 0.55], [50, 0.6], [46, 0.7], [76, 0.75]].map(([size, flat], i) =>
-      dirt(`PA2_Towel_Dust_${i + 1}.png`, smear(i + 21, size, {colour: 'purple', flat, handprint: size > 60}))),
+      dirt(`PA2_Towel_Dust_${i + 1}.png`, smear(i + 21, size, {colour: 'purple', flat, handprint: false}))),
   dirt('PA2_Floor_Dust_1.png', dustHeap(21, 62, {flat: 0.45})),
   dirt('PA2_Floor_Dust_2.png', dustHeap(22, 76, {flat: 0.45})),
   // It lies low in its picture, to be under the bath rather than on it.

@@ -44,7 +44,7 @@ export default [
   ]),
 
   dirt('PA4_Towel_Dust_1.png', smear(41, 68, {colour: 'pine', flat: 0.62, handprint: false})),
-  dirt('PA4_Towel_Dust_2.png', smear(42, 80, {colour: 'purple', flat: 0.6})),
+  dirt('PA4_Towel_Dust_2.png', smear(42, 80, {colour: 'purple', flat: 0.6, handprint: false})),
   series(4, i => dirt(`PA4_Leaf_${i}.png`, leaf(i + 3, 52))),
   [140, 112].map((size, i) => dirt(`PA4_Water_Dust_${i + 1}.png`, puddle(43 + i, size, {colour: 'blue', flat: 0.36}))),
   dirt('PA4_Tree_1.png', shoots, {narrow: narrow.roomPlain}),

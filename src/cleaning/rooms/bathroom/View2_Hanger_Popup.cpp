@@ -17,10 +17,8 @@ void View2_Hanger_Popup::addContent() {
     sparks_->stop();
     preload({joinedRod});
 
-    carry(
-        part_, [this] { return stage_ == Stage::FitPart; }, [this] { dropPart(); });
-    carry(
-        welder_, [this] { return stage_ == Stage::Weld; }, [this] { dropWelder(); });
+    carry(part_, during(stage_, Stage::FitPart), [this] { dropPart(); });
+    carry(welder_, during(stage_, Stage::Weld), [this] { dropWelder(); });
     showDragHint(*part_, *crack_);
 }
 

@@ -24,16 +24,14 @@ void View2_Mirror_Popup::addContent() {
     preload({wholeMirror});
 
     draggable(foldedCloth_, {
-                                .when = [this] { return stage_ == Stage::Wipe; },
+                                .when = during(stage_, Stage::Wipe),
                                 .pick = [this](Vec2 point) { takeCloth(point); },
                                 .drag = [this](Vec2 point) { wipe(point); },
                                 .drop = [this] { putClothBack(); },
                             });
     // These two stay wherever they are let go.
-    carry(
-        shard_, [this] { return stage_ == Stage::FitShard; }, [this] { dropShard(); });
-    carry(
-        tube_, [this] { return stage_ == Stage::Glue; }, [this] { dropTube(); });
+    carry(shard_, during(stage_, Stage::FitShard), [this] { dropShard(); });
+    carry(tube_, during(stage_, Stage::Glue), [this] { dropTube(); });
     showDragHint(*foldedCloth_, *crack_);
 }
 

@@ -32,19 +32,19 @@ void View2_Toilet_Popup::addContent() {
     preload({flusherOnTray, numbered(whirlFrame, 2)});
 
     draggable(brush_, {
-                          .when = [this] { return stage_ == Stage::Scrub; },
+                          .when = during(stage_, Stage::Scrub),
                           .pick = [this](Vec2) { acknowledgePick(); },
                           .drag = [this](Vec2 point) { scrub(point); },
                           .drop = [this] { brush_->setPosition(brushHome); },
                       });
     draggable(bottle_, {
-                           .when = [this] { return stage_ == Stage::Pour; },
+                           .when = during(stage_, Stage::Pour),
                            .pick = [this](Vec2) { acknowledgePick(); },
                            .drag = [this](Vec2 point) { bottle_->setPosition(point); },
                            .drop = [this] { dropBottle(); },
                        });
     draggable(flusher_, {
-                            .when = [this] { return stage_ == Stage::Flush; },
+                            .when = during(stage_, Stage::Flush),
                             .pick = [this](Vec2) { take(*flusher_, numbered(whirlFrame, 1)); },
                             .drag = [this](Vec2 point) { flusher_->setPosition(point); },
                             .drop = [this] { dropFlusher(); },

@@ -25,13 +25,13 @@ void View4_Chair_Popup::addContent() {
     preload({brushOnTray, brushInHand, sawOnTray, sawInHand, sawnStump, fittedLeg});
 
     draggable(brush_, {
-                          .when = [this] { return stage_ == Stage::Brush; },
+                          .when = during(stage_, Stage::Brush),
                           .pick = [this](Vec2) { take(*brush_, brushInHand); },
                           .drag = [this](Vec2 point) { RemoveChairDust(point); },
                           .drop = [this] { returnToTray(*brush_, brushOnTray, brushHome); },
                       });
     draggable(saw_, {
-                        .when = [this] { return stage_ == Stage::Saw; },
+                        .when = during(stage_, Stage::Saw),
                         .pick = [this](Vec2) { take(*saw_, sawInHand); },
                         .drag =
                             [this](Vec2 point) {
@@ -40,7 +40,7 @@ void View4_Chair_Popup::addContent() {
                         .drop = [this] { dropSaw(); },
                     });
     draggable(leg_, {
-                        .when = [this] { return stage_ == Stage::FitLeg; },
+                        .when = during(stage_, Stage::FitLeg),
                         .pick = [this](Vec2) { takeLeg(); },
                         .drag = [this](Vec2 point) { leg_->setPosition(point); },
                         .drop = [this] { dropLeg(); },
