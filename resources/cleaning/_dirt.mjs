@@ -77,11 +77,6 @@ export function leaf(seed, size, {colour = ['orange', 'red', 'yellow', 'brick'][
   return sized(size, flat, at(2, 6, fill(shape, 'var(--shadow)', 0.25), {turn}) + at(0, 0, body, {turn}));
 }
 
-// For the broom: three leaves blown together.
-export const leaves = (seed, size, {flat = 0.75, ...options} = {}) =>
-    [[-0.2, -0.1], [0.21, -0.06], [0, 0.14]].map(([x, y], i) =>
-        at(x * size, y * size * flat, leaf(seed * 5 + i, size * 0.6, {flat, ...options}))).join('');
-
 // For the vacuum: a shining puddle with ripples and stray drops.
 export function puddle(seed, size, {colour = 'sky', flat = 0.42} = {}) {
   const roll = chance(seed);

@@ -33,8 +33,8 @@ export default [
   picture('round_indication.png', [92, 92], hoop('orange-deep', 13) + hoop('white-light', 10) + hoop('orange', 5),
           {narrow: narrow.popup}),
   picture('arrow.png', [58, 61],
-          arrow('stroke="var(--green-deep)" stroke-width="10"') + arrow('stroke="#fff" stroke-width="7"') +
-          arrow('fill="url(#green-down)"'), {narrow: narrow.roomPlain, centre: [0, -30.5]}),
+          arrow('stroke="var(--red-deep)" stroke-width="10"') + arrow('stroke="#fff" stroke-width="7"') +
+          arrow('fill="url(#red-down)"'), {narrow: narrow.roomPlain, centre: [0, -30.5]}),
   picture('LF_loading.png', [112, 112],
           sweets.map((material, i) => at(0, 0, at(0, -41, marble(material, 6.5 + i)), {turn: i * 45})).join('')),
   loading('Loading', 'Loading'),
