@@ -14,6 +14,8 @@
 #include "shell/MainScreen.h"
 #include "shell/Main_LevelScreen.h"
 #include "shell/Splace_Screen.h"
+#include "tile/Tile_LevelScreen.h"
+#include "tile/Tile_PlayArea.h"
 
 namespace game {
 namespace {
@@ -40,6 +42,7 @@ RouteTable allRoutes() {
         // Hidden objects.
 
         // Tiles.
+        to<Tile_LevelScreen>(Route::Tile_LevelScreen), to<Tile_PlayArea>(Route::Tile_PlayArea),
     };
     return table;
 }

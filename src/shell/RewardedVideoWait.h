@@ -18,6 +18,8 @@ public:
                       Grants grants = Grants::AnyReport);
 
     void Replace_Video();
+    // For an owner that is closing: a late reward is no longer looked for.
+    void stopWaiting() { unscheduleUpdate(); }
 
 private:
     void update(float dt) override;

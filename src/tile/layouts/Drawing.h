@@ -14,6 +14,8 @@
 
 #include "tile/layouts/Layout.h"
 
+namespace game {
+
 // Where a drawing is centred on the board until it is moved.
 inline constexpr Spot usualCentre{400, 515};
 
@@ -53,3 +55,5 @@ consteval Layout drawn(std::string_view text) {
     }
     return layout.centredOn(usualCentre);
 }
+
+}  // namespace game

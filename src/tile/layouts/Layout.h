@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <span>
 
+namespace game {
+
 // A place in whole design units.
 struct Spot {
     int x = 0;
@@ -61,3 +63,5 @@ private:
     std::array<Spot, capacity> TilePOS{};
     std::size_t count_ = 0;
 };
+
+}  // namespace game

@@ -10,6 +10,7 @@
 #include "tile/layouts/figures/Plotted.h"
 #include "tile/layouts/figures/Things.h"
 
+namespace game {
 namespace {
 
 using namespace figures;
@@ -25,7 +26,7 @@ constexpr std::array<Level, 50> DataFile_L1{{
     /*   1 */ {tutorial, 6, {1.0f, {-99, 18}, 228, -303}},
     /*   2 */ {cushion, 9, {1.0f, {-17, -33}, 280, -384}},
     /*   3 */ {littleHeart.centredOn({80, 105}), 6, {1.0f, {33, -51}, 302, -434}},
-    /*   4 */ {plus.centredOn({45, 70}), 6, {1.0f, {76, -20}, 271, -478}},
+    /*   4 */ {plus.centredOn({45, 100}), 6, {1.0f, {76, -20}, 271, -478}},
     /*   5 */ {hut.centredOn({115, 85}), 9, {1.0f, {-10, -33}, 283, -391}},
     /*   6 */ {bowTie, 6, full},
     /*   7 */ {rainbow, 6, full},
@@ -176,3 +177,5 @@ const Level& levelNumbered(int number) {
     if (index < DataFile_L2.size()) return DataFile_L2.at(index);
     return DataFile_L3.at(index - DataFile_L2.size());
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include "tile/layouts/Layout.h"
 
+namespace game {
+
 // How a board is fitted on the screen. The panel's slots are in the board's coordinates too, so
 // the last two numbers are chosen with the first two to put the slots on the panel's picture.
 struct Framing {
@@ -25,3 +27,5 @@ inline constexpr int builtInLevels = 129;
 
 // The board of any level number: past the last, all but the five opening boards come round again.
 const Level& levelNumbered(int number);
+
+}  // namespace game

@@ -3,7 +3,7 @@
 
 #include "tile/layouts/Drawing.h"
 
-namespace figures {
+namespace game::figures {
 
 inline constexpr Layout bat = drawn(R"(
     []      []  []      [] |                        |                        |
@@ -311,4 +311,4 @@ inline constexpr Layout whale = drawn(R"(
                            |
 )");
 
-}  // namespace figures
+}  // namespace game::figures

@@ -3,7 +3,7 @@
 
 #include "tile/layouts/Drawing.h"
 
-namespace figures {
+namespace game::figures {
 
 inline constexpr Layout apple = drawn(R"(
               [][]   |                  |                  |                  |
@@ -190,4 +190,4 @@ inline constexpr Layout toadstool = drawn(R"(
           [][][]       |                    |         []         |                    |
 )");
 
-}  // namespace figures
+}  // namespace game::figures

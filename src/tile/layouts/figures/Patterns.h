@@ -3,7 +3,7 @@
 
 #include "tile/layouts/Drawing.h"
 
-namespace figures {
+namespace game::figures {
 
 inline constexpr Layout arrowRight = drawn(R"(
               []       |                    |                    |
@@ -135,12 +135,12 @@ inline constexpr Layout littleHeart = drawn(R"(
 )");
 
 inline constexpr Layout plus = drawn(R"(
-        [][]     |      []      |     ()()     |
-        [][]     |      []      |     ()()     |
-    [][][][][][] |  [][][][][]  | ()()()()()() |
-    [][][][][][] |  [][][][][]  |     ()()     |
-        [][]     |      []      |     ()()     |
-        [][]     |      []      |              |
+        [][][]     |      ()()      |                |
+        [][][]     |      ()()      |       []       |
+    [][][][][][][] |  ()()()()()()  |     [][][]     |
+    [][][][][][][] |      ()()      |     [][][]     |
+        [][][]     |      ()()      |       []       |
+        [][][]     |                |                |
 )");
 
 inline constexpr Layout pyramid = drawn(R"(
@@ -253,4 +253,4 @@ inline constexpr Layout window = drawn(R"(
     [][][][][][][][] |                  |                  |                  |
 )");
 
-}  // namespace figures
+}  // namespace game::figures

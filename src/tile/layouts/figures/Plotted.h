@@ -5,7 +5,7 @@
 
 #include "tile/layouts/Layout.h"
 
-namespace figures {
+namespace game::figures {
 
 consteval Layout row(int y, std::initializer_list<int> xs) {
     Layout layout;
@@ -78,4 +78,4 @@ inline constexpr Layout crosses = repeated(
         {  0,  0}, { 35, 35}});
 // clang-format on
 
-}  // namespace figures
+}  // namespace game::figures

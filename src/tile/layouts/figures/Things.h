@@ -3,7 +3,7 @@
 
 #include "tile/layouts/Drawing.h"
 
-namespace figures {
+namespace game::figures {
 
 inline constexpr Layout aeroplane = drawn(R"(
               []           |                        |                        |
@@ -503,4 +503,4 @@ inline constexpr Layout umbrella = drawn(R"(
           [][][]           |                        |                        |
 )");
 
-}  // namespace figures
+}  // namespace game::figures

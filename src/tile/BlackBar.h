@@ -1,0 +1,19 @@
+// The black strip along the foot of the tile mode's screens. It lies above everything, popups too.
+#pragma once
+
+#include "app/Design.h"
+#include "engine/scene/DrawNode.h"
+
+namespace game {
+
+class BlackBar : public DrawNode {
+public:
+    BlackBar() : DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, black) {
+        setZ(100000);
+    }
+
+private:
+    static constexpr float height = 90;
+};
+
+}  // namespace game

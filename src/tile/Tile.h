@@ -1,0 +1,47 @@
+// One tile: a box with an icon, a shade for when it is covered and a glow for when it is hinted at.
+//
+// Its tag is its number, which is also its z on the board. Its name says where it is: empty as
+// dealt, "Done" from the moment it leaves for the panel, and "UnSet" once it has been sent back.
+#pragma once
+
+#include <functional>
+
+#include "app/Design.h"
+#include "engine/scene/Sprite.h"
+
+namespace game {
+
+inline constexpr int tileKinds = 25;
+inline constexpr std::string_view tileIconPattern = "CPA_PA_Icon_%d.png";
+
+class Tile : public Sprite {
+public:
+    // How long a tile takes over any move but a hinted one.
+    static constexpr float slideTime = 0.1f;
+
+    Tile(int number, int kind, Vec2 home);
+
+    int number() const { return tag(); }
+    int kind() const { return icon_->tag(); }
+    void setKind(int kind);
+
+    bool isOnBoard() const;
+    bool isFree() const { return isOnBoard() && !blackImage_->isVisible(); }
+    void setCovered(bool covered) { blackImage_->setVisible(covered); }
+    void highlight() { highlight_->show(); }
+
+    // Each move takes the place of any that is still under way.
+    void leaveBoard(Vec2 slot, float seconds);
+    void moveToSlot(Vec2 slot, float seconds = slideTime);
+    void returnHome(std::function<void()> onArrival);
+
+    void vanish();
+
+private:
+    Vec2 home_;
+    Sprite* highlight_;
+    Sprite* icon_;
+    Sprite* blackImage_;
+};
+
+}  // namespace game

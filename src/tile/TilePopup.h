@@ -1,0 +1,29 @@
+// What the tile mode's popups share: a dimmer, and a content node in the middle of the screen.
+#pragma once
+
+#include "shell/Screen.h"
+
+namespace game {
+
+class TilePopup : public Screen {
+protected:
+    static constexpr int dimmerOpacity = 200;
+
+    TilePopup();
+
+    Node& dimmer() const { return *dimmer_; }
+    Node& content() const { return *content_; }
+    // Another node that is placed and scaled like the content.
+    Node* addCentredNode(int z);
+
+    // The content swells from nothing and settles. Any sound is played when it is largest.
+    void popIn(std::string_view sound = sounds::none);
+    // The reverse, after which the popup is gone and input is on.
+    void popOut(std::string_view sound = sounds::none);
+
+private:
+    Node* dimmer_;
+    Node* content_;
+};
+
+}  // namespace game
