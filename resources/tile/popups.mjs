@@ -70,7 +70,7 @@ export default [
   framed('Booster_UnLock_Popup.png', 'New Booster!', 'pink'),
   wordButton('Booster_UnLock_Button.png', 'green', 'PLAY', 'play'),
   wordButton('Tile_WatchAdsBtn.png', 'green', 'WATCH', 'video'),
-  picture('AfterAds_Ray.png', [560, 560], rays(280, 'var(--yellow-light)') + '<circle r="150" fill="url(#glow)" opacity=".6"/>'),
+  picture('AfterAds_Ray.png', [560, 560], rays(280, 'var(--orange)')),
   framed('Tile_LevelFailed_Popup.png', 'Out of Space!', 'blue', failure),
 
   picture('Tile_LevelComplete_Title.png', [820, 370], completeTitle),

@@ -1,6 +1,7 @@
 #include "tile/Panel.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -22,7 +23,9 @@ std::optional<int> Panel::insert(Slot arrival) {
     return static_cast<int>(std::distance(slots_.begin(), place));
 }
 
-void Panel::closeUp() { std::ranges::fill(std::ranges::remove_if(slots_, &Slot::isEmpty), Slot{}); }
+void Panel::closeUp() {
+    std::fill(std::remove_if(slots_.begin(), slots_.end(), std::mem_fn(&Slot::isEmpty)), slots_.end(), Slot{});
+}
 
 std::optional<std::array<int, Panel::matchSize>> Panel::takeMatch() {
     for (int first = 0; first + matchSize <= slotCount; ++first) {
