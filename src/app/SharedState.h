@@ -14,6 +14,7 @@ struct SharedState {
     int HOTotalCoin = 0;
     int HOSelectedLevel = 1;
     int PreProgress = 0;  // A hidden-object level's progress before the stage just finished.
+    int HOAdsCNT = 0;     // How often a result scene has been left; every other time is by the loading screen.
 
     int SelectedPlayArea = 1;  // The tile level.
     int TotalHint = 0;

@@ -1,0 +1,26 @@
+// The coin shop, whose one offer is coins for a video. It is pushed over the level screen.
+#pragma once
+
+#include "shell/RewardedVideoWait.h"
+#include "shell/Screen.h"
+
+namespace game {
+
+class HO_ShopScreen : public Screen {
+public:
+    HO_ShopScreen() : Screen(Input::BackKeyAfterTwo) {}
+
+private:
+    void init() override;
+    void onTouchesEnded(const Touch& touch) override;
+    void onBackKey() override;
+    void onButtonClick();
+    void takeOffer();
+
+    Layer* panel_ = nullptr;
+    Sprite* close_ = nullptr;
+    Sprite* offer_ = nullptr;
+    RewardedVideoWait* video_ = nullptr;
+};
+
+}  // namespace game

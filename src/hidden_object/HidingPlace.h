@@ -1,0 +1,40 @@
+// A level's picture with the objects hidden in it and the marks that are made on them. It lies in
+// the pinch-zoom layer, so all of it zooms and pans together.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "hidden_object/LevelSheet.h"
+
+namespace game {
+
+class HidingPlace : public Layer {
+public:
+    explicit HidingPlace(const LevelSheet& sheet);
+
+    Size pictureSize() const { return picture_->size(); }
+    // Their numbers, lowest first.
+    std::vector<int> objectsAt(Vec2 screenPoint) const;
+
+    // Takes a found object away in a burst, and the hint's mark with it.
+    void take(int object);
+    void markAsHint(int object);
+    // Crosses a wrong object out for a moment.
+    void OpenCloseButton(int object);
+
+private:
+    void SetObjPosition();
+    Sprite* addCrossBar(std::string_view picture);
+    Sprite& spriteOf(int object) const { return *objects_.at(static_cast<std::size_t>(object - 1)); }
+
+    const LevelSheet& sheet_;
+    Sprite* picture_;
+    std::vector<Sprite*> objects_;
+    Sprite* firstCrossBar_;
+    Sprite* secondCrossBar_;
+    ParticleSystem* hintMarker_;
+    ParticleSystem* findBurst_;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// What the mode's screens have in common to look at.
+#pragma once
+
+#include "app/Design.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressTimer.h"
+
+namespace game {
+
+// The opacity of the black sheet behind a popup, a banner or the wait for a video.
+inline constexpr int dimmerOpacity = 180;
+
+// Above the objects and the buttons.
+inline constexpr int effectsZ = 50;
+
+// Particles that wait until they are restarted.
+inline ParticleSystem* addIdleParticles(Node& parent, std::string_view file, float scale,
+                                        Vec2 position = hiddenPosition) {
+    auto* particles = parent.add<ParticleSystem>(file, position);
+    particles->setScale(scale);
+    particles->setZ(effectsZ);
+    particles->stop();
+    return particles;
+}
+
+// A groove with a bar in it, which starts empty.
+class ProgressBar : public Sprite {
+public:
+    ProgressBar(std::string_view groove, std::string_view bar, Vec2 position)
+        : Sprite(groove, position), bar_(add<ProgressTimer>(bar, ProgressTimer::Type::Bar, size().centre())) {
+        setZ(5);
+    }
+
+    void slide(int fromPercent, int toPercent) {
+        bar_->run(progressFromTo(1.0f, static_cast<float>(fromPercent), static_cast<float>(toPercent)));
+    }
+
+private:
+    ProgressTimer* bar_;
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// One stage of a hidden-object level: the picture, the three names to find, the clock and the
+// hints. Nothing pauses it; the clock runs on under its popups.
+#pragma once
+
+#include "engine/resources/Dictionary.h"
+#include "engine/scene/Label.h"
+#include "hidden_object/HidingPlace.h"
+#include "hidden_object/Targets.h"
+#include "shell/Hand_Indication.h"
+#include "shell/Screen.h"
+
+namespace game {
+
+class PlayArea : public Screen {
+protected:
+    explicit PlayArea(int level);
+
+private:
+    struct NameSlot {
+        Sprite* plate = nullptr;
+        Label* label = nullptr;
+    };
+
+    void init() override;
+    void addControls();
+    void addHidingPlace();
+    void addIntroBanner();
+    void showFirstHint();
+
+    bool onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+
+    void find(int object, std::size_t slot);
+    void ChangeString(std::size_t slot);
+    std::string nameOf(int object) const;
+    void DelayTimeMethod(int wrongObject);
+
+    template <class Popup>
+    void pressToOpen(Sprite& button);
+    void buyHint();
+    void HintCalling();
+    void HintTimeMethod();
+    void TimeMethod();
+    void LevelCompleted();
+
+    const LevelSheet& sheet_;
+    Dictionary names_;
+    Targets targets_;
+
+    HidingPlace* place_ = nullptr;
+    Hand_Indication* hand_ = nullptr;
+    Sprite* hintButton_ = nullptr;
+    ParticleSystem* hintButtonFlash_ = nullptr;
+    Sprite* pauseButton_ = nullptr;
+    Label* clock_ = nullptr;
+    Sprite* introBanner_ = nullptr;
+    std::array<NameSlot, Targets::slotCount> slots_;
+
+    std::optional<Vec2> tapStart_;  // While the touch can still turn out to be a tap.
+    int secondsPlayed_ = 0;
+    int secondsUntilFlash_ = 5;
+    int wrongTaps_ = 0;
+};
+
+}  // namespace game
