@@ -23,7 +23,7 @@ function confetti() {
 
 const result = confetti() + at(0, -26, panel(600, 520, 'purple')) +
     at(0, -286, ribbon(660, 'Well done!', 50)) + star(-196, -288, 58, -14) + star(196, -288, 58, 14) +
-    inset(-90, 480, 84) + words(-212, -90, 'Things found', 42, 'start') + lens(110, -90, 54) +
+    inset(-90, 480, 84) + words(-212, -90, 'Things found', 42, 'start') + lens(103, -90, 50) +
     inset(10, 480, 84) + words(-212, 10, 'Coins won', 42, 'start');
 
 // The tag takes up the top of the picture, which brings the button level with Continue.
