@@ -1,0 +1,55 @@
+import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+const root = fileURLToPath(new URL('../..', import.meta.url));
+const baked = process.argv[3];
+
+test('the bake narrows, trims, repeats itself, redoes only what changed and names what is broken', () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marblewick-'));
+  const [sources, output] = ['sources', 'output'].map(name => path.join(folder, name));
+  const write = (name, options, body) =>
+      fs.writeFileSync(path.join(sources, name), `<svg viewBox="0 0 100 50" ${options}>${body}</svg>`);
+  const bake = () => spawnSync(process.execPath, [path.join(root, 'tools/bake/bake.mjs'), output, sources], {encoding: 'utf8'});
+  const read = name => fs.readFileSync(path.join(output, name));
+  const size = name => [read(name).readUInt32BE(16), read(name).readUInt32BE(20)];
+
+  fs.mkdirSync(sources);
+  write('wide.svg', 'data-narrow="1.25"', '<text y="30" fill="url(#red-down)">Hello</text>');
+  write('tight.svg', 'data-trim="true"', '<rect x="10" y="10" width="20" height="5" fill="var(--wood)"/>');
+  assert.equal(bake().status, 0);
+  assert.deepEqual([size('wide.png'), size('tight.png')], [[160, 100], [42, 12]]);
+  assert.equal(bake().stdout, '');
+
+  const before = read('wide.png');
+  fs.rmSync(path.join(output, 'wide.png'));
+  fs.rmSync(path.join(sources, 'tight.svg'));
+  assert.match(bake().stdout, /1 of 2/);
+  assert.deepEqual(read('wide.png'), before);
+  assert.ok(!fs.existsSync(path.join(output, 'tight.png')));
+
+  for (const body of ['<rect', '<use href="#nothing"/>', '<rect fill="var(--tartan)"/>']) {
+    write('broken.svg', '', body);
+    const {status, stderr} = bake();
+    assert.equal(status, 1);
+    assert.match(stderr, /broken\.svg/);
+  }
+  fs.rmSync(folder, {recursive: true});
+});
+
+test('all that the game names is baked, and nothing else', () => {
+  const filesBelow = folder => fs.readdirSync(folder, {withFileTypes: true}).flatMap(entry =>
+    entry.isDirectory() ? filesBelow(path.join(folder, entry.name)) : [path.join(folder, entry.name)]);
+  const files = fs.readdirSync(baked);
+  const readers = [...filesBelow(path.join(root, 'src')), ...filesBelow(baked).filter(file => file.endsWith('.plist'))];
+  const code = readers.map(file => fs.readFileSync(file, 'utf8').replace(/\/\/.*/g, '')).join('\n');
+  const names = new Set([...code.matchAll(/[">]([^"<>\n]+\.(?:png|mp3|plist|ttf))["<]/g)].map(match => match[1]));
+  const patterns = [...names].map(name => new RegExp(`^${name.replace(/[.()]/g, '\\$&').replace('%d', '\\d+')}$`));
+
+  assert.deepEqual(patterns.filter(pattern => !files.some(file => pattern.test(file))), []);
+  assert.deepEqual(files.filter(file => !patterns.some(pattern => pattern.test(file))), []);
+});
