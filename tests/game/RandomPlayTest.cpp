@@ -19,6 +19,10 @@ struct Start {
     int task = 0;  // If any, the task of that room whose popup is open.
 };
 
+void PrintTo(const Start& start, std::ostream* stream) {
+    *stream << start.screen << (start.task > 0 ? numbered("_Task%d", start.task) : "");
+}
+
 std::vector<Start> everyStart() {
     const std::map<std::string, int> tasks{
         {"View1_BedRoom", 3}, {"View2_BathRoom", 3}, {"View3_Kitchen", 2},   {"View4_Garden", 2},
@@ -136,9 +140,7 @@ TEST_P(RandomPlay, NeverBreaksTheGame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::ValuesIn(everyStart()), [](const auto& start) {
-    return start.param.screen + (start.param.task > 0 ? numbered("_Task%d", start.param.task) : "");
-});
+INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::ValuesIn(everyStart()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

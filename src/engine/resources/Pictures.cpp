@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view pngEnding = "IEND\xae\x42\x60\x82";
 constexpr std::size_t pngWidthAt = 16;
 constexpr std::size_t pngHeightAt = 20;
 constexpr std::size_t pngHeaderSize = 24;
@@ -26,7 +27,11 @@ Picture::Picture(std::string name, Resources& resources) : name_(std::move(name)
 }
 
 Texture& Picture::texture(Renderer& renderer) {
-    if (!texture_) texture_ = renderer.decode(name_, resources_.read(name_));
+    if (!texture_) {
+        std::string png = resources_.read(name_);
+        if (!png.ends_with(pngEnding)) throw ResourceError(name_, "the picture is cut short");
+        texture_ = renderer.decode(name_, std::move(png));
+    }
     return *texture_;
 }
 
