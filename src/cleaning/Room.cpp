@@ -61,11 +61,15 @@ void Room::LoadBannerAds() {
     setPosition({0, 95});
 }
 
+bool Room::isHolding() const { return tidying_->isHolding() || toolPanel_->isHolding(); }
+
 bool Room::onTouchesBegan(const Touch& touch) {
     if (shared.PopupOpen) return true;
     const Vec2 point = toLocal(touch.location);
     if (backButton_->contains(point)) {
         pressButton(*backButton_, ReplaceBack);
+    } else if (isHolding()) {
+        return true;  // A second pick would strand the first thing, perhaps off the screen.
     } else if (phase_ == Phase::Tidying) {
         tidying_->pick(point);
     } else if (phase_ == Phase::Cleaning) {
@@ -83,7 +87,7 @@ void Room::onTouchesMoved(const Touch& touch) {
 }
 
 void Room::onTouchesEnded(const Touch& /*touch*/) {
-    if (tidying_->isHolding() || toolPanel_->isHolding()) {
+    if (isHolding()) {
         hints_->HideHand();
         pauseInput(0.2f);
         tidying_->drop();

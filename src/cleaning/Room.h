@@ -35,6 +35,7 @@ private:
     void addTier(Tier tier);
     void addTask(std::size_t index);
     void LoadBannerAds();
+    bool isHolding() const;
     void openTask();
     void advancePhase();
     void LevelCompleted();

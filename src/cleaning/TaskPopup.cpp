@@ -29,10 +29,23 @@ void TaskPopup::draggable(const Sprite* handle, Draggable behaviour) {
     draggables_.emplace_back(handle, std::move(behaviour));
 }
 
-void TaskPopup::carryQuietly(Sprite* thing, Vec2 grip, std::function<bool()> when, std::function<void()> drop) {
-    const auto pick = [this](Vec2) { hints_->HideHand(); };
-    const auto drag = [thing, grip](Vec2 point) { thing->setPosition(point + grip); };
-    draggable(thing, {std::move(when), pick, drag, std::move(drop)});
+void TaskPopup::carry(Movable* thing, const Carrying& carrying) {
+    const auto pick = [this, thing, carrying](Vec2 point) {
+        hints_->HideHand();
+        thing->takeUp(point);
+        if (carrying.picked) carrying.picked();
+    };
+    const auto drag = [this, thing, carrying](Vec2 point) {
+        thing->follow(point);
+        rubbing_->moveMarker(thing->workingEnd());
+        if (carrying.moved) carrying.moved();
+    };
+    const auto drop = [thing, carrying] {
+        if (!carrying.dropped) return thing->putBack();
+        carrying.dropped();
+        if (carrying.when() && thing->isOutOfReach()) thing->putBack();
+    };
+    draggable(thing, {carrying.when, pick, drag, drop});
 }
 
 Sprite* TaskPopup::rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when,
@@ -80,25 +93,6 @@ void TaskPopup::acknowledgePick() {
     hints_->HideHand();
 }
 
-void TaskPopup::carry(Sprite* thing, std::function<bool()> when, std::function<void()> drop) {
-    const auto follow = [thing](Vec2 point) { thing->setPosition(point); };
-    const auto pick = [this, follow](Vec2 point) {
-        acknowledgePick();
-        follow(point);
-    };
-    draggable(thing, {std::move(when), pick, follow, std::move(drop)});
-}
-
-void TaskPopup::take(Sprite& tool, std::string_view heldPicture) {
-    acknowledgePick();
-    tool.setPicture(heldPicture);
-}
-
-void TaskPopup::returnToTray(Sprite& tool, std::string_view trayPicture, Vec2 home) {
-    tool.setPicture(trayPicture);
-    tool.setPosition(home);
-}
-
 void TaskPopup::dismiss(Sprite& tool) {
     letGo();
     stopSounds();
@@ -108,6 +102,11 @@ void TaskPopup::dismiss(Sprite& tool) {
 void TaskPopup::showDragHint(const Node& from, const Node& to, float wait) {
     hints_->HideHand();
     hints_->OneWayMove(from.position(), to.position(), wait);
+}
+
+void TaskPopup::showRing(Vec2 target) {
+    hints_->HideRound1();
+    hints_->Round1Indi1(target);
 }
 
 void TaskPopup::finishAfter(float seconds) { scheduleOnce(&TaskPopup::LevelComplete, seconds); }

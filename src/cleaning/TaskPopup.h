@@ -1,12 +1,15 @@
 // The frame of every repair task: it dims the room, shows a board and a tray, lets the player pick
 // things up, drag them and drop them, and hands back to the room at the end.
 //
-// A popup places its pictures in `addContent` and says, with `draggable`, what can be picked up
-// when, and what dragging and dropping it do. All points are in the content layer.
+// A popup places its pictures in `addContent`, and then says what can be picked up when, and what
+// comes of it: with `carry` for a thing that itself follows the finger, with `rubbingTool` for an
+// icon that hands out a tool, and with `draggable` for anything else. All points are in the content
+// layer.
 #pragma once
 
 #include <list>
 
+#include "cleaning/Movable.h"
 #include "cleaning/Tools.h"
 #include "shell/Screen.h"
 
@@ -21,6 +24,13 @@ protected:
         std::function<void()> drop = {};
     };
 
+    struct Carrying {
+        std::function<bool()> when;
+        std::function<void()> picked = {};
+        std::function<void()> moved = {};
+        std::function<void()> dropped = {};  // Without this, the thing is put back.
+    };
+
     static constexpr std::string_view noTray = {};
 
     explicit TaskPopup(std::string_view tray = "Common_Panel.png") : tray_(tray) {}
@@ -32,26 +42,25 @@ protected:
     Rubbing& rubbing() { return *rubbing_; }
     Sprite* place(std::string_view picture, Vec2 position) { return content_->add<Sprite>(picture, position); }
     Sprite* placeHidden(std::string_view picture, Vec2 position);
+    Movable* placeMovable(const Movable::Kind& kind, Vec2 home) { return content_->add<Movable>(kind, home); }
 
     // Handles are tried in the order in which they were given. One thing is held at a time.
     void draggable(const Sprite* handle, Draggable behaviour);
-    // Answers a pick with a tap, and puts the hinting hand away.
-    void acknowledgePick();
-    // The plainest draggable: it jumps to the finger and stays right under it.
-    void carry(Sprite* thing, std::function<bool()> when, std::function<void()> drop);
-    // For a tool that has one picture in the hand and another on the tray.
-    void take(Sprite& tool, std::string_view heldPicture);
-    static void returnToTray(Sprite& tool, std::string_view trayPicture, Vec2 home);
+    // The thing takes the rub marker along. If `dropped` leaves it off the screen while it is still
+    // needed, it is put back.
+    void carry(Movable* thing, const Carrying& carrying);
+    // Adds a tool that takes its icon's place while it is held, and carries the rub marker. `stroke`
+    // is called on every move.
+    Sprite* rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when, std::function<void()> stroke);
     // For `when`: true while the popup's `stage` is the wanted one.
     template <class Stage>
     static std::function<bool()> during(const Stage& stage, Stage wanted) {
         return [&stage, wanted] { return stage == wanted; };
     }
-    // A thing that is picked up in silence and itself follows the finger, `grip` away from it.
-    void carryQuietly(Sprite* thing, Vec2 grip, std::function<bool()> when, std::function<void()> drop);
-    // Adds a tool that takes its icon's place while it is held, and carries the rub marker. `stroke`
-    // is called on every move.
-    Sprite* rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when, std::function<void()> stroke);
+
+    // For a `draggable`: answers a pick with a tap, and puts the hinting hand away.
+    void acknowledgePick();
+    bool isHolding() const { return held_ != nullptr; }
     // Ends the drag from within: the finger holds nothing more, and no drop follows.
     void letGo() { held_ = nullptr; }
     // Lets go of a tool whose work is done, silences it and sends it off.
@@ -59,6 +68,8 @@ protected:
 
     // Replaces the hand's hint by a stroke from one thing to another.
     void showDragHint(const Node& from, const Node& to, float wait = 1.0f);
+    // Marks a target with the pulsing ring, which may still be there after a miss.
+    void showRing(Vec2 target);
 
     // Schedules LevelComplete.
     void finishAfter(float seconds);

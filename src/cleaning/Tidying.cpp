@@ -45,6 +45,7 @@ void Tidying::pick(Vec2 point) {
 
 void Tidying::pickMoveItem(std::size_t index) {
     playSound(sounds::tap);
+    moveItems_[index]->stopActions();  // It may still be hopping home.
     moveItems_[index]->setZ(10);
     showGhosts(ghostOpacity);
 }

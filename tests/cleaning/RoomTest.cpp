@@ -60,6 +60,16 @@ TEST_F(RoomSkeleton, AThingFitsOnlyItsOwnPlaceWhoseGhostShowsWhileItIsHeld) {
     EXPECT_EQ(member(sheet().arranged, 1).opacity(), 0);
 }
 
+TEST_F(RoomSkeleton, AThingWhoseTouchIsCancelledOffTheScreenIsNotLeftThere) {
+    const Sprite& trash = member(sheet().trash, 0);
+    down(centreOf(trash));
+    harness().touch(TouchPhase::Moved, {-300, 400}, 0);
+    cancel();
+    tap(member(sheet().trash, 1));
+    wait(0.4f);
+    EXPECT_EQ(trash.position(), sheet().trash.places[0]);
+}
+
 TEST_F(RoomSkeleton, HintsPointAtTrashFirstAndThePanelWaitsForEverything) {
     placeMoveItem(4);
     EXPECT_NEAR(hand().y, sheet().trash.places[0].y, 5);

@@ -143,6 +143,18 @@ void RoomPlayer::expectMissGoesHome(std::string_view tool, Vec2 point) {
     EXPECT_EQ(held.rotation(), 0) << tool;
 }
 
+void RoomPlayer::expectComesBackFromOffScreen(std::string_view tool) {
+    const Sprite& held = sprite(tool);
+    const Vec2 home = held.position();
+    for (const Vec2 outside : {Vec2{-300, 400}, {1300, 400}, {500, -200}, {500, 1000}}) {
+        down(centreOf(held));
+        harness().touch(TouchPhase::Moved, outside, 0);
+        EXPECT_FALSE(sees(held)) << tool << " was not picked up";
+        harness().touch(TouchPhase::Ended, outside, 0);
+        EXPECT_EQ(held.position(), home) << tool;
+    }
+}
+
 void RoomPlayer::expectRoomFinished() {
     waitForPopupToClose();
     forgetEvents();

@@ -44,6 +44,8 @@ public:
     // Each of these takes a tool of the open popup, by its picture, to a point of the popup's content.
     void rubWith(std::string_view tool, Vec2 point, int moves);
     void expectMissGoesHome(std::string_view tool, Vec2 point);
+    // A mouse can let go outside the window.
+    void expectComesBackFromOffScreen(std::string_view tool);
     // Waits for the level-complete popup, and checks that it came with its cheers and its review.
     void expectRoomFinished();
 };

@@ -96,6 +96,8 @@ TEST_F(Bathroom, MirrorToolsWorkInTurnAndStayWhereTheyAreMissed) {
 
     for (const auto& [tool, other] : {std::pair{shard, glueTube}, {glueTube, shard}}) {
         for (const char* outOfTurn : {foldedCloth, other}) expectCannotBePicked(outOfTurn);
+        expectComesBackFromOffScreen(tool);
+        tap(centreOf(sprite(tool)) + Vec2{0, 40});  // Not enough to put it in.
         carry(tool, beyondTheBoard);
         EXPECT_THAT(sprite(tool).position(), IsNear(beyondTheBoard)) << tool;
         carry(tool, mirrorCrack);
@@ -123,6 +125,7 @@ TEST_F(Bathroom, TheRodIsWeldedOnceAndOnlyAfterItsPartIsBack) {
     EXPECT_TRUE(sees("PA2_Hanger_2.png"));
     expectCannotBePicked(rodPart);
 
+    expectComesBackFromOffScreen(welder);
     carry(welder, beyondTheBoard);
     EXPECT_THAT(sprite(welder).position(), IsNear(beyondTheBoard));
     EXPECT_EQ(sparks.particleCount(), 0);

@@ -202,6 +202,7 @@ TEST_F(Kitchen, TheHammerWaitsForTheWipeAndMendsEachLoosePartOnce) {
 TEST_F(Kitchen, TheHammerIsNeverLostOffTheScreenOrOutOfTheHand) {
     reachCupboard();
     rubOff(towel, towelReach, {grime});
+    expectComesBackFromOffScreen(hammer);
     drag(centreOf(sprite(hammer)), {0, 400});
     carry(hammer, overTopPart);
     EXPECT_FALSE(sees(topPart));

@@ -4,26 +4,25 @@ namespace game {
 namespace {
 
 constexpr auto joinedRod = "PA2_Hanger_2.png";
-constexpr Vec2 partHome{340, 230};
 
 }  // namespace
 
 void View2_Hanger_Popup::addContent() {
     rod_ = place("PA2_Hanger_1.png", {507, 475});
     crack_ = placeHidden("PA2_Hanger_Crack.png", {453, 552});
-    part_ = place("PA2_Hanger_Pnl_BreakPart.png", partHome);
-    welder_ = place("PA2_Hanger_Welding_Machine.png", {680, 280});
+    part_ = placeMovable({.picture = "PA2_Hanger_Pnl_BreakPart.png", .jumpsToFinger = true}, {340, 230});
+    welder_ = placeMovable({.picture = "PA2_Hanger_Welding_Machine.png", .jumpsToFinger = true}, {680, 280});
     sparks_ = welder_->add<ParticleSystem>("WeldingParticle.plist", Vec2{18, 128});
     sparks_->stop();
     preload({joinedRod});
 
-    carry(part_, during(stage_, Stage::FitPart), [this] { dropPart(); });
-    carry(welder_, during(stage_, Stage::Weld), [this] { dropWelder(); });
+    carry(part_, {.when = during(stage_, Stage::FitPart), .dropped = [this] { dropPart(); }});
+    carry(welder_, {.when = during(stage_, Stage::Weld), .dropped = [this] { dropWelder(); }});
     showDragHint(*part_, *crack_);
 }
 
 void View2_Hanger_Popup::dropPart() {
-    if (!part_->touches(*crack_)) return part_->setPosition(partHome);
+    if (!part_->touches(*crack_)) return part_->putBack();
     stage_ = Stage::Weld;
     part_->hide();
     rod_->setPicture(joinedRod);

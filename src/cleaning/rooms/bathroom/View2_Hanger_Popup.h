@@ -19,8 +19,8 @@ private:
     Stage stage_ = Stage::FitPart;
     Sprite* rod_ = nullptr;
     Sprite* crack_ = nullptr;
-    Sprite* part_ = nullptr;
-    Sprite* welder_ = nullptr;
+    Movable* part_ = nullptr;
+    Movable* welder_ = nullptr;
     ParticleSystem* sparks_ = nullptr;
 };
 

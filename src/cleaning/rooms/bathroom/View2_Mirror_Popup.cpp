@@ -17,8 +17,8 @@ void View2_Mirror_Popup::addContent() {
     glueLine_->setOpacity(0);
     dust_ = place("PA2_Mirror_Dust.png", {525, 485});
     foldedCloth_ = place("PA2_Mirror_PnlTool_1.png", {334, 234});
-    shard_ = place("PA2_Mirror_PnlTool_2.png", {513, 259});
-    tube_ = place("PA2_Mirror_PnlTool_3.png", {682, 270});
+    shard_ = placeMovable({.picture = "PA2_Mirror_PnlTool_2.png", .jumpsToFinger = true}, {513, 259});
+    tube_ = placeMovable({.picture = "PA2_Mirror_PnlTool_3.png", .jumpsToFinger = true}, {682, 270});
     cloth_ = place("PA1_Use_Tool_1.png", hiddenPosition);
     cloth_->setAnchor({0.5f, 0});
     preload({wholeMirror});
@@ -30,8 +30,8 @@ void View2_Mirror_Popup::addContent() {
                                 .drop = [this] { putClothBack(); },
                             });
     // These two stay wherever they are let go.
-    carry(shard_, during(stage_, Stage::FitShard), [this] { dropShard(); });
-    carry(tube_, during(stage_, Stage::Glue), [this] { dropTube(); });
+    carry(shard_, {.when = during(stage_, Stage::FitShard), .dropped = [this] { dropShard(); }});
+    carry(tube_, {.when = during(stage_, Stage::Glue), .dropped = [this] { dropTube(); }});
     showDragHint(*foldedCloth_, *crack_);
 }
 
@@ -57,8 +57,9 @@ void View2_Mirror_Popup::putClothBack() {
     foldedCloth_->show();
 }
 
+// The mirror's picture takes in the wall, right down to the tray; the crack's spans just the glass.
 void View2_Mirror_Popup::dropShard() {
-    if (!shard_->touches(*mirror_)) return;
+    if (!shard_->touches(*crack_)) return;
     stage_ = Stage::Glue;
     shard_->hide();
     mirror_->setPicture(wholeMirror);

@@ -22,8 +22,8 @@ private:
     Sprite* glueLine_ = nullptr;
     Sprite* dust_ = nullptr;
     Sprite* foldedCloth_ = nullptr;
-    Sprite* shard_ = nullptr;
-    Sprite* tube_ = nullptr;
+    Movable* shard_ = nullptr;
+    Movable* tube_ = nullptr;
     Sprite* cloth_ = nullptr;
 };
 

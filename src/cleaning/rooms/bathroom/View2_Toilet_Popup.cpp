@@ -5,11 +5,7 @@
 namespace game {
 namespace {
 
-constexpr auto flusherOnTray = "PA2_Toilet_Pnl_2.png";
 constexpr auto whirlFrame = "PA2_Toilet_Flusher_%d.png";
-constexpr Vec2 brushHome{338, 241};
-constexpr Vec2 bottleHome{513, 259};
-constexpr Vec2 flusherHome{689, 248};
 constexpr RubRule scrubbing{.sound = sounds::towel, .step = 1};
 constexpr float pouringTime = 2.0f;
 constexpr float flushingTime = 2.0f;
@@ -24,31 +20,16 @@ void View2_Toilet_Popup::addContent() {
     cleaner_ = content().add<ProgressTimer>("PA2_Toilet_Dust_4.png", ProgressTimer::Type::Radial, Vec2{508, 418});
     cleaner_->hide();
     addGerms();
-    brush_ = place("PA2_Toilet_Pnl_1.png", brushHome);
-    flusher_ = place(flusherOnTray, flusherHome);
-    bottle_ = place("PA2_Toilet_Pnl_3.png", bottleHome);
+    brush_ = placeMovable({"PA2_Toilet_Pnl_1.png"}, {338, 241});
+    flusher_ = placeMovable({.picture = "PA2_Toilet_Pnl_2.png", .heldPicture = "PA2_Toilet_Flusher_1.png"}, {689, 248});
+    bottle_ = placeMovable({"PA2_Toilet_Pnl_3.png"}, {513, 259});
     bottle_->setScale(0.7f);
     whirl_ = placeHidden(numbered(whirlFrame, 1), {511, 426});
-    preload({flusherOnTray, numbered(whirlFrame, 2)});
+    preload({numbered(whirlFrame, 2)});
 
-    draggable(brush_, {
-                          .when = during(stage_, Stage::Scrub),
-                          .pick = [this](Vec2) { acknowledgePick(); },
-                          .drag = [this](Vec2 point) { scrub(point); },
-                          .drop = [this] { brush_->setPosition(brushHome); },
-                      });
-    draggable(bottle_, {
-                           .when = during(stage_, Stage::Pour),
-                           .pick = [this](Vec2) { acknowledgePick(); },
-                           .drag = [this](Vec2 point) { bottle_->setPosition(point); },
-                           .drop = [this] { dropBottle(); },
-                       });
-    draggable(flusher_, {
-                            .when = during(stage_, Stage::Flush),
-                            .pick = [this](Vec2) { take(*flusher_, numbered(whirlFrame, 1)); },
-                            .drag = [this](Vec2 point) { flusher_->setPosition(point); },
-                            .drop = [this] { dropFlusher(); },
-                        });
+    carry(brush_, {.when = during(stage_, Stage::Scrub), .moved = [this] { scrub(); }});
+    carry(bottle_, {.when = during(stage_, Stage::Pour), .dropped = [this] { dropBottle(); }});
+    carry(flusher_, {.when = during(stage_, Stage::Flush), .dropped = [this] { dropFlusher(); }});
     showDragHint(*brush_, *stain_);
 }
 
@@ -65,8 +46,7 @@ void View2_Toilet_Popup::addGerms() {
     addGerm(1, {521, 367}, 0);
 }
 
-void View2_Toilet_Popup::scrub(Vec2 point) {
-    brush_->setPosition(point);
+void View2_Toilet_Popup::scrub() {
     const Vec2 spot = stain_->position();
     if (!brush_->touches(*stain_) || !rubbing().wearDown(*stain_, scrubbing)) return;
     stage_ = Stage::Pour;
@@ -76,7 +56,7 @@ void View2_Toilet_Popup::scrub(Vec2 point) {
 }
 
 void View2_Toilet_Popup::dropBottle() {
-    if (!bottle_->touches(*murk_)) return bottle_->setPosition(bottleHome);
+    if (!bottle_->touches(*murk_)) return bottle_->putBack();
     stage_ = Stage::Flush;
     bottle_->setRotation(-90);
     bottle_->setPosition({560, 493});
@@ -88,7 +68,7 @@ void View2_Toilet_Popup::dropBottle() {
 }
 
 void View2_Toilet_Popup::dropFlusher() {
-    if (!flusher_->touches(*murk_)) return returnToTray(*flusher_, flusherOnTray, flusherHome);
+    if (!flusher_->touches(*murk_)) return flusher_->putBack();
     stage_ = Stage::Flushing;
     flusher_->hide();
     whirl_->show();

@@ -11,7 +11,7 @@ private:
 
     void addContent() override;
     void addGerms();
-    void scrub(Vec2 point);
+    void scrub();
     void dropBottle();
     void dropFlusher();
 
@@ -21,9 +21,9 @@ private:
     Sprite* stain_ = nullptr;
     Sprite* cleaner_ = nullptr;
     std::vector<Sprite*> germs_;
-    Sprite* brush_ = nullptr;
-    Sprite* flusher_ = nullptr;
-    Sprite* bottle_ = nullptr;
+    Movable* brush_ = nullptr;
+    Movable* flusher_ = nullptr;
+    Movable* bottle_ = nullptr;
     Sprite* whirl_ = nullptr;
 };
 

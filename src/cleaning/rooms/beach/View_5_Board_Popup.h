@@ -22,9 +22,7 @@ private:
     };
 
     void addContent() override;
-    void addTool(Sprite* tool, Stage stage, void (View_5_Board_Popup::*drop)());
     void dropBoard();
-    void takeNail();
     void dropNail();
     void dropHammer();
     void drive(Fixing& fixing);
@@ -32,9 +30,9 @@ private:
     Stage stage_ = Stage::FitBoard;
     std::array<Fixing, 2> fixings_{{{{379, 536}, {489, 590}}, {{650, 551}, {762, 604}}}};
     Sprite* fittedBoard_ = nullptr;
-    Sprite* board_ = nullptr;
-    Sprite* nails_ = nullptr;
-    Sprite* hammer_ = nullptr;
+    Movable* board_ = nullptr;
+    Movable* nails_ = nullptr;
+    Movable* hammer_ = nullptr;
 };
 
 }  // namespace game

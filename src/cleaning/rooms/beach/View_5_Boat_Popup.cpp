@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-constexpr Vec2 pumpHome{690, 271};
+const Movable::Kind pump{.picture = "PA5_Boat_PnlTool_1.png", .comesToFront = true, .grip = {0, 50}};
 
 std::vector<std::string> swellingTube() { return series("PA5_Boat_Ani_%d.png", 3); }
 std::vector<std::string> workingPump() { return series("PA5_Tool_Ani_%d.png", 4); }
@@ -14,31 +14,29 @@ void View_5_Boat_Popup::addContent() {
     place("PA5_Boat_Big_1.png", {516, 468});
     const std::vector dirt{place("PA5_Boat_Dust_1.png", {420, 360}), place("PA5_Boat_Dust_2.png", {477, 518})};
     flatTube_ = place(swellingTube().front(), {611, 428});
-    pump_ = place("PA5_Boat_PnlTool_1.png", pumpHome);
+    pump_ = placeMovable(pump, {690, 271});
     addWash({{474, 481}, {321, 452}, {425, 446}, {571, 516}, {608, 485}, {671, 486}}, dirt);
     preload(swellingTube());
     preload(workingPump());
 
-    draggable(pump_, {
-                         .when = [this] { return isWashed(); },
-                         .pick = [this](Vec2) { pickPump(); },
-                         .drag =
-                             [this](Vec2 point) {
-                                 pump_->setPosition(point + Vec2{0, 50});
-                             },
-                         .drop = [this] { dropPump(); },
-                     });
+    carry(pump_, {
+                     .when = [this] { return isWashed(); },
+                     .picked =
+                         [this] {
+                             showRing({598, 445});
+                         },
+                     .dropped = [this] { dropPump(); },
+                 });
 }
 
-void View_5_Boat_Popup::pickPump() {
-    lift(*pump_);
-    hints().HideRound1();  // It is still pulsing after a miss.
-    hints().Round1Indi1({598, 445});
+// Here every tool falls silent when it is let go.
+void View_5_Boat_Popup::onTouchesEnded(const Touch& touch) {
+    if (isHolding()) stopSounds();
+    WashPopup::onTouchesEnded(touch);
 }
 
 void View_5_Boat_Popup::dropPump() {
-    if (!pump_->touches(*flatTube_)) return putBack(*pump_, pumpHome);
-    stopSounds();
+    if (!pump_->touches(*flatTube_)) return pump_->putBack();
     hints().HideRound1();
     Touch_Disable();
     inflate();

@@ -8,12 +8,12 @@ namespace game {
 class View_5_Boat_Popup : public WashPopup {
 private:
     void addContent() override;
-    void pickPump();
+    void onTouchesEnded(const Touch& touch) override;
     void dropPump();
     void inflate();
 
     Sprite* flatTube_ = nullptr;
-    Sprite* pump_ = nullptr;
+    Movable* pump_ = nullptr;
 };
 
 }  // namespace game

@@ -3,9 +3,13 @@
 namespace game {
 namespace {
 
-constexpr auto dirtyInTear = "PA1_Pillow_Crack_2.png";
+const Movable::Kind dirtyStuffing{
+    .picture = "PA1_Pillow_Crack_2.png",
+    .heldPicture = "PA1_Move_Cottern_Dirty.png",
+    .comesToFront = true,
+};
+
 constexpr auto cleanInTear = "PA1_Pillow_Crack_3.png";
-constexpr auto dirtyInHand = "PA1_Move_Cottern_Dirty.png";
 constexpr auto cleanInHand = "PA1_Move_Cottern_Clean.png";
 constexpr auto dirtyBowlFull = "PA1_Dirty_Bowl_2.png";
 constexpr auto cleanBowlEmpty = "PA1_Clean_Bowl_1.png";
@@ -13,7 +17,6 @@ constexpr auto cleanBowlFull = "PA1_Clean_Bowl_2.png";
 constexpr auto cushionFrame = "PA1_Pin_Tool_%d.png";
 constexpr auto pinFrame = "PA1_Pin_Move_Tool_%d.png";
 
-constexpr Vec2 stuffingHome{518, 478};
 constexpr Vec2 fillingPlace{517, 470};
 constexpr int pinCount = 9;
 constexpr int pinsFollowedByHint = 3;
@@ -24,7 +27,7 @@ constexpr int ghostOpacity = 180;
 void View1_Pillow_Popup::addContent() {
     place("PA1_Pillow_Big.png", {524, 468});
     tear_ = place("PA1_Pillow_Crack_1.png", {525, 491});
-    stuffing_ = place(dirtyInTear, stuffingHome);
+    stuffing_ = placeMovable(dirtyStuffing, {518, 478});
     dirtyBowl_ = place("PA1_Dirty_Bowl_1.png", {341, 260});
     cleanBowl_ = place(cleanBowlFull, {518, 260});
     cushion_ = place(numbered(cushionFrame, 1), {686, 275});
@@ -35,7 +38,7 @@ void View1_Pillow_Popup::addContent() {
     }
     heldPin_ = place(numbered(pinFrame, 1), hiddenPosition);
     heldPin_->setZ(15);
-    preload({dirtyInTear, cleanInTear, dirtyInHand, cleanInHand, dirtyBowlFull, cleanBowlEmpty, cleanBowlFull});
+    preload({cleanInTear, cleanInHand, dirtyBowlFull, cleanBowlEmpty, cleanBowlFull});
     preload(series(cushionFrame, pinCount + 1));
 
     addDraggables();
@@ -43,12 +46,7 @@ void View1_Pillow_Popup::addContent() {
 }
 
 void View1_Pillow_Popup::addDraggables() {
-    draggable(stuffing_, {
-                             .when = during(stage_, Stage::PullOut),
-                             .pick = [this](Vec2) { pickDirtyStuffing(); },
-                             .drag = [this](Vec2 point) { stuffing_->setPosition(point); },
-                             .drop = [this] { dropDirtyStuffing(); },
-                         });
+    carry(stuffing_, {.when = during(stage_, Stage::PullOut), .dropped = [this] { dropDirtyStuffing(); }});
     draggable(cleanBowl_, {
                               .when = during(stage_, Stage::Fill),
                               .pick = [this](Vec2 point) { pickCleanStuffing(point); },
@@ -63,18 +61,8 @@ void View1_Pillow_Popup::addDraggables() {
                         });
 }
 
-void View1_Pillow_Popup::pickDirtyStuffing() {
-    acknowledgePick();
-    stuffing_->setPicture(dirtyInHand);
-    stuffing_->setZ(10);
-}
-
 void View1_Pillow_Popup::dropDirtyStuffing() {
-    if (!stuffing_->touches(*dirtyBowl_)) {
-        stuffing_->setPicture(dirtyInTear);
-        stuffing_->setPosition(stuffingHome);
-        return;
-    }
+    if (!stuffing_->touches(*dirtyBowl_)) return stuffing_->putBack();
     stage_ = Stage::Fill;
     pauseInput(0.5f);
     stuffing_->run(sequence(jumpTo(0.5f, dirtyBowl_->position(), 50), hideSelf(),

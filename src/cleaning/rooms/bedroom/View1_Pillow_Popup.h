@@ -11,7 +11,6 @@ private:
 
     void addContent() override;
     void addDraggables();
-    void pickDirtyStuffing();
     void dropDirtyStuffing();
     void pickCleanStuffing(Vec2 point);
     void dropCleanStuffing();
@@ -21,7 +20,7 @@ private:
 
     Stage stage_ = Stage::PullOut;
     Sprite* tear_ = nullptr;
-    Sprite* stuffing_ = nullptr;  // First the dirty, then the clean.
+    Movable* stuffing_ = nullptr;  // First the dirty, then the clean.
     Sprite* dirtyBowl_ = nullptr;
     Sprite* cleanBowl_ = nullptr;
     Sprite* cushion_ = nullptr;

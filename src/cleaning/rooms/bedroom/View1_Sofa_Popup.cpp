@@ -3,11 +3,8 @@
 namespace game {
 namespace {
 
-constexpr auto springAtRest = "PA1_SP_Spring_Tool.png";
-constexpr auto springInHand = "PA1_SP_Spring_Use.png";
 constexpr auto threadFrame = "PA1_Doro_Tool_%d.png";
 
-constexpr Vec2 springHome{517, 238};
 constexpr int stitches = 9;
 constexpr float secondsPerStitch = 0.3f;
 
@@ -22,13 +19,13 @@ void View1_Sofa_Popup::addContent() {
         {place("PA1_SP_Spring_Break_2.png", {524, 448}), {599, 415}},
     }};
     pliers_ = place("PA1_SP_Clip.png", {336, 229});
-    newSpring_ = place(springAtRest, springHome);
+    newSpring_ =
+        placeMovable({.picture = "PA1_SP_Spring_Tool.png", .heldPicture = "PA1_SP_Spring_Use.png"}, {517, 238});
     needle_ = place("PA1_SP_Niddle_Tool.png", {697, 235});
     heldPliers_ = place("PA1_SP_Clip_Use_1.png", hiddenPosition);
     thread_ = placeHidden(numbered(threadFrame, 1), {488, 431});
     heldNeedle_ = place("PA1_SP_Niddle_Use.png", hiddenPosition);
     heldNeedle_->setScale({-1, 1});
-    preload({springAtRest, springInHand});
     preload(series(threadFrame, stitches));
 
     addDraggables();
@@ -42,12 +39,7 @@ void View1_Sofa_Popup::addDraggables() {
                            .drag = [this](Vec2 point) { heldPliers_->setPosition(point); },
                            .drop = [this] { dropPliers(); },
                        });
-    draggable(newSpring_, {
-                              .when = during(stage_, Stage::FitSpring),
-                              .pick = [this](Vec2) { pickSpring(); },
-                              .drag = [this](Vec2 point) { newSpring_->setPosition(point); },
-                              .drop = [this] { dropSpring(); },
-                          });
+    carry(newSpring_, {.when = during(stage_, Stage::FitSpring), .dropped = [this] { dropSpring(); }});
     draggable(needle_, {
                            .when = during(stage_, Stage::Sew),
                            .pick = [this](Vec2) { pickNeedle(); },
@@ -85,17 +77,8 @@ void View1_Sofa_Popup::afterPull() {
     showDragHint(*newSpring_, *tear_);
 }
 
-void View1_Sofa_Popup::pickSpring() {
-    acknowledgePick();
-    newSpring_->setPicture(springInHand);
-}
-
 void View1_Sofa_Popup::dropSpring() {
-    if (!newSpring_->touches(*tear_)) {
-        newSpring_->setPicture(springAtRest);
-        newSpring_->setPosition(springHome);
-        return;
-    }
+    if (!newSpring_->touches(*tear_)) return newSpring_->putBack();
     stage_ = Stage::Sew;
     newSpring_->setPosition({497, 425});
     newSpring_->run(scaleTo(0.5f, 0));

@@ -21,7 +21,6 @@ private:
     void dropPliers();
     void pull(const BrokenPiece& piece);
     void afterPull();
-    void pickSpring();
     void dropSpring();
     void pickNeedle();
     void dropNeedle();
@@ -32,7 +31,7 @@ private:
     std::array<BrokenPiece, 2> pieces_;
     Sprite* pliers_ = nullptr;
     Sprite* heldPliers_ = nullptr;
-    Sprite* newSpring_ = nullptr;
+    Movable* newSpring_ = nullptr;
     Sprite* fittedSpring_ = nullptr;
     Sprite* needle_ = nullptr;
     Sprite* heldNeedle_ = nullptr;

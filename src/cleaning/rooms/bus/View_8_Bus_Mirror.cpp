@@ -4,7 +4,6 @@ namespace game {
 namespace {
 
 constexpr Vec2 sprayHome{334, 282};
-constexpr Vec2 glassHome{686, 247};
 const std::vector<Vec2> foamPlaces{{348, 530}, {321, 457}, {426, 435}, {502, 539}, {573, 454},
                                    {659, 546}, {687, 417}, {704, 511}, {532, 499}};
 
@@ -17,11 +16,11 @@ void View_8_Bus_Mirror::addContent() {
     foam_.emplace(content(), foamPlaces, std::vector{dust}, rubbing(), nullptr);
     Sprite* sprayIcon = place(tools::spray.picture, sprayHome);
     towelIcon_ = place("PA7_Tube_Pnl_Tool_1.png", {513, 234});
-    glass_ = place("PA8_Mirror_Tool_3.png", glassHome);
+    glass_ = placeMovable({.picture = "PA8_Mirror_Tool_3.png", .sound = sounds::none, .grip = {0, -30}}, {686, 247});
 
     spray_ = rubbingTool(sprayIcon, tools::spray, during(stage_, Stage::Spray), [this] { AddBubble(); });
     towel_ = rubbingTool(towelIcon_, tools::towel, during(stage_, Stage::Wipe), [this] { RemoveBubble(); });
-    carryQuietly(glass_, {0, -30}, during(stage_, Stage::FitGlass), [this] { dropGlass(); });
+    carry(glass_, {.when = during(stage_, Stage::FitGlass), .dropped = [this] { dropGlass(); }});
     showDragHint(*sprayIcon, *mirror_, 0.5f);
 }
 
@@ -47,7 +46,7 @@ void View_8_Bus_Mirror::sendOff(Sprite& tool) {
 }
 
 void View_8_Bus_Mirror::dropGlass() {
-    if (!glass_->touches(*crack_)) return glass_->setPosition(glassHome);
+    if (!glass_->touches(*crack_)) return glass_->putBack();
     stage_ = Stage::Done;
     glass_->setPosition({614, 486});
     glass_->run(sequence(scaleTo(0.5f, 0.0f), call([this] { crack_->hide(); })));

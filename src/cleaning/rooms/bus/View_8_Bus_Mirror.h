@@ -20,7 +20,7 @@ class View_8_Bus_Mirror : public TaskPopup {
     Sprite* mirror_ = nullptr;
     Sprite* crack_ = nullptr;
     Sprite* towelIcon_ = nullptr;
-    Sprite* glass_ = nullptr;
+    Movable* glass_ = nullptr;
     Sprite* spray_ = nullptr;
     Sprite* towel_ = nullptr;
 };

@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr Vec2 patchHome{341, 231};
 constexpr int coveredAt = 240;
 
 constexpr Tool paintBrush{
@@ -33,18 +32,18 @@ void View_8_Bus_Popup::addContent() {
     paintedPatch_ = place("PA8_Crack_Popup_Big2.png", barePatch_->position());
     paintedPatch_->setOpacity(0);
     scratch_ = place("PA8_Crack_Popup_2.png", {633, 601});
-    loosePatch_ = place("PA8_Bus_PnlTool_1.png", patchHome);
+    loosePatch_ = placeMovable({.picture = "PA8_Bus_PnlTool_1.png", .sound = sounds::none}, {341, 231});
     brushIcon_ = place(paintBrush.icon, {537, 265});
     canIcon_ = place(quietCan.icon, {689, 271});
 
-    carryQuietly(loosePatch_, {}, during(stage_, Stage::Patch), [this] { dropPatch(); });
+    carry(loosePatch_, {.when = during(stage_, Stage::Patch), .dropped = [this] { dropPatch(); }});
     brush_ = rubbingTool(brushIcon_, paintBrush, during(stage_, Stage::Paint), [this] { ColorApplyMethod(); });
     can_ = rubbingTool(canIcon_, quietCan, during(stage_, Stage::Spray), [this] { removeWeldingDust(); });
     showDragHint(*loosePatch_, *hole_, 0.5f);
 }
 
 void View_8_Bus_Popup::dropPatch() {
-    if (!loosePatch_->touches(*hole_)) return loosePatch_->setPosition(patchHome);
+    if (!loosePatch_->touches(*hole_)) return loosePatch_->putBack();
     stage_ = Stage::Paint;
     hole_->hide();
     loosePatch_->hide();

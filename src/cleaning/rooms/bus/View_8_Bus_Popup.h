@@ -18,7 +18,7 @@ class View_8_Bus_Popup : public TaskPopup {
     Sprite* barePatch_ = nullptr;
     Sprite* paintedPatch_ = nullptr;
     Sprite* scratch_ = nullptr;
-    Sprite* loosePatch_ = nullptr;
+    Movable* loosePatch_ = nullptr;
     Sprite* brushIcon_ = nullptr;
     Sprite* canIcon_ = nullptr;
     Sprite* brush_ = nullptr;

@@ -35,15 +35,10 @@ void View_8_Fan_Popup::addContent() {
 }
 
 void View_8_Fan_Popup::addLooseBlade(int number, Vec2 home, Sprite* shadow) {
-    Sprite* blade = place(numbered("PA8_Fan_PnlTool_%d.png", number), home);
-    const auto follow = [blade](Vec2 point) { blade->setPosition(point); };
-    const auto pick = [this, follow](Vec2 point) {
-        playSound(sounds::button);
-        hints().HideHand();
-        follow(point);
-    };
-    const auto drop = [=, this] { blade->touches(*shadow) ? fit(number, *blade, *shadow) : blade->setPosition(home); };
-    draggable(blade, {[] { return true; }, pick, follow, drop});
+    const std::string picture = numbered("PA8_Fan_PnlTool_%d.png", number);
+    Movable* blade = placeMovable({.picture = picture, .sound = sounds::button, .jumpsToFinger = true}, home);
+    const auto drop = [=, this] { blade->touches(*shadow) ? fit(number, *blade, *shadow) : blade->putBack(); };
+    carry(blade, {.when = [] { return true; }, .dropped = drop});
 }
 
 void View_8_Fan_Popup::fit(int number, Sprite& blade, Sprite& shadow) {

@@ -3,9 +3,12 @@
 namespace game {
 namespace {
 
-constexpr auto welderOnTray = "PA4_Cage_PnlTool_2.png";
-constexpr auto welderInHand = "PA4_Cage_PnlTool_2_1.png";
-constexpr Vec2 welderHome{691, 238};
+const Movable::Kind welder{
+    .picture = "PA4_Cage_PnlTool_2.png",
+    .heldPicture = "PA4_Cage_PnlTool_2_1.png",
+    .comesToFront = true,
+    .grip = {0, 50},
+};
 constexpr float weldingTime = 2.0f;
 
 }  // namespace
@@ -14,29 +17,21 @@ void View4_Cage_Popup::addContent() {
     place("PA4_Cage_Big.png", {515, 480});
     Sprite* dirt = place("PA4_Cage_Dust.png", {515, 480});
     crack_ = place("PA4_Cage_Crack.png", {521, 362});
-    welder_ = place(welderOnTray, welderHome);
+    welder_ = placeMovable(welder, {691, 238});
     addWash({{508, 522}, {473, 464}, {513, 427}}, {dirt});
-    preload({welderOnTray, welderInHand});
 
-    draggable(welder_, {
-                           .when = [this] { return isWashed() && !welded_; },
-                           .pick = [this](Vec2) { takeWelder(); },
-                           .drag =
-                               [this](Vec2 point) {
-                                   welder_->setPosition(point + Vec2{0, 50});
-                               },
-                           .drop = [this] { dropWelder(); },
-                       });
-}
-
-void View4_Cage_Popup::takeWelder() {
-    hints().Round1Indi1({518, 372});
-    lift(*welder_);
-    welder_->setPicture(welderInHand);
+    carry(welder_, {
+                       .when = [this] { return isWashed() && !welded_; },
+                       .picked =
+                           [this] {
+                               showRing({518, 372});
+                           },
+                       .dropped = [this] { dropWelder(); },
+                   });
 }
 
 void View4_Cage_Popup::dropWelder() {
-    if (!welder_->touches(*crack_)) return returnToTray(*welder_, welderOnTray, welderHome);
+    if (!welder_->touches(*crack_)) return welder_->putBack();
     welded_ = true;
     hints().HideRound1();
     pauseInput(weldingTime);

@@ -8,11 +8,10 @@ namespace game {
 class View4_Cage_Popup : public WashPopup {
 private:
     void addContent() override;
-    void takeWelder();
     void dropWelder();
 
     Sprite* crack_ = nullptr;
-    Sprite* welder_ = nullptr;
+    Movable* welder_ = nullptr;
     bool welded_ = false;
 };
 

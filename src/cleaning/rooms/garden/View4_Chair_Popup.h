@@ -10,17 +10,16 @@ private:
     enum class Stage { Brush, Saw, FitLeg, Mended };
 
     void addContent() override;
-    void RemoveChairDust(Vec2 point);
+    void RemoveChairDust();
     void dropSaw();
-    void takeLeg();
     void dropLeg();
 
     Stage stage_ = Stage::Brush;
     Sprite* stump_ = nullptr;
     std::array<Sprite*, 2> stains_{};
-    Sprite* brush_ = nullptr;
-    Sprite* saw_ = nullptr;
-    Sprite* leg_ = nullptr;
+    Movable* brush_ = nullptr;
+    Movable* saw_ = nullptr;
+    Movable* leg_ = nullptr;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@ const Family stains{"PA3_Fridge_Towel_Dust_%d.png",
 const Family webs{"PA3_Fridge_Web_%d.png", {{511, 522}, {375, 520}, {489, 376}}, Fit::Plain};
 constexpr Vec2 fruitPlaces[] = {{407, 414}, {494, 415}, {497, 488}, {486, 562}, {397, 563}, {407, 479}};
 
-constexpr Vec2 brushHome{555, 200};
 constexpr Vec2 binEntry{124, 244};
 
 }  // namespace
@@ -22,8 +21,8 @@ void View3_Fridge_Popup::addContent() {
     stains_ = stains.addTo(content());
     webs_ = webs.addTo(content());
     bin_ = content().add<Dustbin>(Vec2{-300, 140}, plainScale * 0.8f);
-    towel_ = content().add<TeaTowel>(Vec2{337, 232});
-    brush_ = place("PA3_Fridge_PnlTool_2.png", brushHome);
+    towel_ = placeMovable(teaTowel, {337, 232});
+    brush_ = placeMovable({.picture = "PA3_Fridge_PnlTool_2.png", .marker = {-65, 80}}, {555, 200});
     brush_->setAnchor({1, 0});
     basket_ = place("PA3_Fridge_PnlTool_3.png", {681, 254});
 
@@ -45,18 +44,18 @@ void View3_Fridge_Popup::addFruit() {
 }
 
 void View3_Fridge_Popup::addDraggables() {
-    draggable(towel_, {
-                          .when = during(stage_, Stage::Wipe),
-                          .pick = [this](Vec2) { pickTowel(); },
-                          .drag = [this](Vec2 point) { RemoveTowelDust(point); },
-                          .drop = [this] { dropTowel(); },
-                      });
-    draggable(brush_, {
-                          .when = during(stage_, Stage::Dust),
-                          .pick = [this](Vec2) { pickBrush(); },
-                          .drag = [this](Vec2 point) { RemoveJaliDust(point); },
-                          .drop = [this] { dropBrush(); },
-                      });
+    carry(towel_, {
+                      .when = during(stage_, Stage::Wipe),
+                      .picked = [this] { rubbing().showArrows(stains_); },
+                      .moved = [this] { RemoveTowelDust(); },
+                      .dropped = [this] { dropTowel(); },
+                  });
+    carry(brush_, {
+                      .when = during(stage_, Stage::Dust),
+                      .picked = [this] { pickBrush(); },
+                      .moved = [this] { RemoveJaliDust(); },
+                      .dropped = [this] { dropBrush(); },
+                  });
     for (const Fruit& fruit : fruits_) {
         draggable(fruit.rotten,
                   {
@@ -74,14 +73,7 @@ void View3_Fridge_Popup::addDraggables() {
                        });
 }
 
-void View3_Fridge_Popup::pickTowel() {
-    acknowledgePick();
-    towel_->takeUp();
-    rubbing().showArrows(stains_);
-}
-
-void View3_Fridge_Popup::RemoveTowelDust(Vec2 finger) {
-    towel_->follow(finger, rubbing());
+void View3_Fridge_Popup::RemoveTowelDust() {
     if (!rubbing().rub(stains_, {sounds::towel})) return;
     stage_ = Stage::Dust;
     dismiss(*towel_);
@@ -94,14 +86,11 @@ void View3_Fridge_Popup::dropTowel() {
 }
 
 void View3_Fridge_Popup::pickBrush() {
-    acknowledgePick();
     brush_->run(wobble(10));
     rubbing().showArrows(webs_);
 }
 
-void View3_Fridge_Popup::RemoveJaliDust(Vec2 finger) {
-    brush_->setPosition(finger);
-    rubbing().moveMarker(finger + Vec2{-65, 80});
+void View3_Fridge_Popup::RemoveJaliDust() {
     if (!rubbing().rub(webs_, {sounds::cobweb})) return;
     stage_ = Stage::ThrowOut;
     dismiss(*brush_);
@@ -113,7 +102,7 @@ void View3_Fridge_Popup::dropBrush() {
     rubbing().hideArrows();
     brush_->stopActions();
     brush_->setRotation(0);
-    brush_->setPosition(brushHome);
+    brush_->putBack();
 }
 
 void View3_Fridge_Popup::pickRotten(const Fruit& fruit) {

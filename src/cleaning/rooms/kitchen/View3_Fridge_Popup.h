@@ -3,7 +3,6 @@
 
 #include "cleaning/Dustbin.h"
 #include "cleaning/TaskPopup.h"
-#include "cleaning/rooms/kitchen/TeaTowel.h"
 
 namespace game {
 
@@ -23,11 +22,10 @@ private:
     void addFruit();
     void addDraggables();
 
-    void pickTowel();
-    void RemoveTowelDust(Vec2 finger);
+    void RemoveTowelDust();
     void dropTowel();
     void pickBrush();
-    void RemoveJaliDust(Vec2 finger);
+    void RemoveJaliDust();
     void dropBrush();
     void pickRotten(const Fruit& fruit);
     void dropRotten(const Fruit& fruit);
@@ -40,8 +38,8 @@ private:
     std::vector<Sprite*> stains_;
     std::vector<Sprite*> webs_;
     Dustbin* bin_ = nullptr;
-    TeaTowel* towel_ = nullptr;
-    Sprite* brush_ = nullptr;
+    Movable* towel_ = nullptr;
+    Movable* brush_ = nullptr;
     Sprite* basket_ = nullptr;
     std::size_t thrownOut_ = 0;
     std::size_t restocked_ = 0;

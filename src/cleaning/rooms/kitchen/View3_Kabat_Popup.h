@@ -2,7 +2,6 @@
 #pragma once
 
 #include "cleaning/TaskPopup.h"
-#include "cleaning/rooms/kitchen/TeaTowel.h"
 
 namespace game {
 
@@ -20,7 +19,7 @@ private:
     };
 
     void addContent() override;
-    void wipe(Vec2 finger);
+    void wipe();
     void pickHammer();
     void dropHammer();
     void strike(const LoosePart& part);
@@ -29,8 +28,8 @@ private:
     std::vector<LoosePart> looseParts_;  // Those still to be hammered, from the top down.
     Sprite* grime_ = nullptr;
     Sprite* smears_ = nullptr;  // Fade along with the grime.
-    TeaTowel* towel_ = nullptr;
-    Sprite* hammer_ = nullptr;
+    Movable* towel_ = nullptr;
+    Movable* hammer_ = nullptr;
 };
 
 }  // namespace game

@@ -6,8 +6,6 @@ namespace {
 constexpr auto oldPart = "PA7_Speaker_Tool_3.png";
 constexpr auto newPart = "PA7_Speaker_Tool_4.png";
 constexpr auto screwdriverFrame = "PA7_Speaker_Tool_%d.png";
-constexpr Vec2 socket{518, 396};
-constexpr Vec2 newPartHome{685, 265};
 constexpr float secondsToTurn = 3.0f;
 
 }  // namespace
@@ -15,9 +13,9 @@ constexpr float secondsToTurn = 3.0f;
 void View_7_Speaker_Popup::addContent() {
     place("PA7_Speaker_Part_1.png", {515, 466});
     screwdriverIcon_ = place("PA7_Speaker_Tool_0.png", {329, 234});
-    fittedPart_ = place(oldPart, socket);
+    fittedPart_ = placeMovable({.picture = oldPart, .sound = sounds::none}, {518, 396});
     discardedPart_ = placeHidden(oldPart, {518, 265});
-    newPart_ = place(newPart, newPartHome);
+    newPart_ = placeMovable({.picture = newPart, .sound = sounds::none}, {685, 265});
     screws_ = {addScrew("PA7_Speaker_Screw_1_%d.png", {577, 400}, {550, 346}, 0.5f),
                addScrew("PA7_Speaker_Screw_2_%d.png", {452, 402}, {412, 350}, secondsToTurn)};
     screwdriver_ = place(numbered(screwdriverFrame, 1), hiddenPosition);
@@ -28,8 +26,8 @@ void View_7_Speaker_Popup::addContent() {
                                     .drag = [this](Vec2 point) { screwdriver_->setPosition(point); },
                                     .drop = [this] { dropScrewdriver(); },
                                 });
-    carryQuietly(fittedPart_, {}, during(stage_, Stage::TakeOffOldPart), [this] { dropOldPart(); });
-    carryQuietly(newPart_, {}, during(stage_, Stage::FitNewPart), [this] { dropNewPart(); });
+    carry(fittedPart_, {.when = during(stage_, Stage::TakeOffOldPart), .dropped = [this] { dropOldPart(); }});
+    carry(newPart_, {.when = during(stage_, Stage::FitNewPart), .dropped = [this] { dropNewPart(); }});
     showDragHint(*screwdriverIcon_, *screws_.front().sprite, 0.5f);
 }
 
@@ -78,7 +76,7 @@ void View_7_Speaker_Popup::ScrewDriverAnimation() {
 
 void View_7_Speaker_Popup::dropOldPart() {
     const bool putDown = fittedPart_->touches(*discardedPart_);
-    fittedPart_->setPosition(socket);
+    fittedPart_->putBack();
     if (!putDown) return;
     stage_ = Stage::FitNewPart;
     fittedPart_->hide();
@@ -87,7 +85,7 @@ void View_7_Speaker_Popup::dropOldPart() {
 }
 
 void View_7_Speaker_Popup::dropNewPart() {
-    if (!newPart_->touches(*fittedPart_)) return newPart_->setPosition(newPartHome);
+    if (!newPart_->touches(*fittedPart_)) return newPart_->putBack();
     stage_ = Stage::ScrewBack;
     newPart_->hide();
     fittedPart_->setPicture(newPart);

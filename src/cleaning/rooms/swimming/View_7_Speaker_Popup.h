@@ -27,9 +27,9 @@ class View_7_Speaker_Popup : public TaskPopup {
     Stage stage_ = Stage::Unscrew;
     Sprite* screwdriverIcon_ = nullptr;
     Sprite* screwdriver_ = nullptr;
-    Sprite* fittedPart_ = nullptr;  // The old part at first, the new one in the end.
+    Movable* fittedPart_ = nullptr;  // The old part at first, the new one in the end.
     Sprite* discardedPart_ = nullptr;
-    Sprite* newPart_ = nullptr;
+    Movable* newPart_ = nullptr;
     std::array<Screw, 2> screws_;
 };
 

@@ -3,8 +3,6 @@
 namespace game {
 namespace {
 
-constexpr Vec2 glueHome{516, 268};
-constexpr Vec2 tapeHome{685, 254};
 constexpr Vec2 grip{0, -30};
 constexpr auto tippedGlue = "PA7_Tube_Pnl_Tool_4.png";
 constexpr RubRule wiping{.sound = sounds::towel, .step = 1};
@@ -18,16 +16,16 @@ void View_7_Tube_Popup::addContent() {
     glueLine_->setOpacity(0);
     dust_ = place("PA7_Tube_Dust.png", tube->position());
     Sprite* towelIcon = place("PA7_Tube_Pnl_Tool_1.png", {337, 230});
-    glue_ = place("PA7_Tube_Pnl_Tool_2.png", glueHome);
-    tape_ = place("PA7_Tube_Pnl_Tool_3.png", tapeHome);
+    glue_ = placeMovable({.picture = "PA7_Tube_Pnl_Tool_2.png", .sound = sounds::none, .grip = grip}, {516, 268});
+    tape_ = placeMovable({.picture = "PA7_Tube_Pnl_Tool_3.png", .sound = sounds::none, .grip = grip}, {685, 254});
     tapeStrip_ = placeHidden("PA7_Tube_TapBig.png", {407, 381});
     tapeStrip_->setAnchor({0, 0.5f});
     tapeStrip_->setScale({0, 1});
     preload({tippedGlue});
 
     towel_ = rubbingTool(towelIcon, tools::towel, during(stage_, Stage::Wipe), [this] { CleanDust(); });
-    carryQuietly(glue_, grip, during(stage_, Stage::Glue), [this] { dropGlue(); });
-    carryQuietly(tape_, grip, during(stage_, Stage::Tape), [this] { dropTape(); });
+    carry(glue_, {.when = during(stage_, Stage::Glue), .dropped = [this] { dropGlue(); }});
+    carry(tape_, {.when = during(stage_, Stage::Tape), .dropped = [this] { dropTape(); }});
     showDragHint(*towelIcon, *tube, 0.5f);
 }
 
@@ -39,7 +37,7 @@ void View_7_Tube_Popup::CleanDust() {
 }
 
 void View_7_Tube_Popup::dropGlue() {
-    if (!glue_->touches(*rip_)) return glue_->setPosition(glueHome);
+    if (!glue_->touches(*rip_)) return glue_->putBack();
     stage_ = Stage::Tape;
     pauseInput(2.0f);
     glue_->setPicture(tippedGlue);
@@ -50,7 +48,7 @@ void View_7_Tube_Popup::dropGlue() {
 }
 
 void View_7_Tube_Popup::dropTape() {
-    if (!tape_->touches(*rip_)) return tape_->setPosition(tapeHome);
+    if (!tape_->touches(*rip_)) return tape_->putBack();
     stage_ = Stage::Done;
     Touch_Disable();
     tape_->setPosition({504, 371});

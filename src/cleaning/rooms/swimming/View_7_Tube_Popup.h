@@ -17,8 +17,8 @@ class View_7_Tube_Popup : public TaskPopup {
     Sprite* rip_ = nullptr;
     Sprite* glueLine_ = nullptr;
     Sprite* dust_ = nullptr;
-    Sprite* glue_ = nullptr;
-    Sprite* tape_ = nullptr;
+    Movable* glue_ = nullptr;
+    Movable* tape_ = nullptr;
     Sprite* tapeStrip_ = nullptr;
     Sprite* towel_ = nullptr;
 };

@@ -17,31 +17,21 @@ void View_6_Tent_Box::addContent() {
 void View_6_Tent_Box::addTool(BoxTool& tool, int number) {
     tool.ghost = place(numbered("PA6_Tent_Box_Arranged_Tool_%d.png", number), tool.hollow);
     tool.ghost->setOpacity(0);
-    tool.loose = place(numbered("PA6_Tent_Box_Pnl_Tool_%d.png", number), tool.home);
+    const std::string picture = numbered("PA6_Tent_Box_Pnl_Tool_%d.png", number);
+    tool.loose =
+        placeMovable({.picture = picture, .jumpsToFinger = true, .comesToFront = true, .grip = {0, 30}}, tool.home);
 
     // Touching a tool that is packed already still lights up the hollows that are left.
-    draggable(tool.loose, {
-                              .when = [] { return true; },
-                              .pick = [this, &tool](Vec2 point) { pick(tool, point); },
-                              .drag =
-                                  [&tool](Vec2 point) {
-                                      tool.loose->setPosition(point + Vec2{0, 30});
-                                  },
-                              .drop = [this, &tool] { drop(tool); },
-                          });
-}
-
-void View_6_Tent_Box::pick(BoxTool& tool, Vec2 point) {
-    playSound(sounds::tap);
-    tool.loose->setZ(10);
-    tool.loose->setPosition(point);
-    showEmptyHollows(ghostOpacity);
+    carry(tool.loose, {
+                          .when = [] { return true; },
+                          .picked = [this] { showEmptyHollows(ghostOpacity); },
+                          .dropped = [this, &tool] { drop(tool); },
+                      });
 }
 
 void View_6_Tent_Box::drop(BoxTool& tool) {
     if (!tool.isPacked && tool.loose->touches(*tool.ghost)) return pack(tool);
-    tool.loose->setZ(1);
-    tool.loose->setPosition(tool.home);
+    tool.loose->putBack();
     showEmptyHollows(0);
 }
 

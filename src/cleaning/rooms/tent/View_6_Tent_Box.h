@@ -12,14 +12,13 @@ private:
     struct BoxTool {
         Vec2 home;
         Vec2 hollow;
-        Sprite* loose = nullptr;
+        Movable* loose = nullptr;
         Sprite* ghost = nullptr;  // Faint while a tool is held, and solid once this one is in.
         bool isPacked = false;
     };
 
     void addContent() override;
     void addTool(BoxTool& tool, int number);
-    void pick(BoxTool& tool, Vec2 point);
     void drop(BoxTool& tool);
     void pack(BoxTool& tool);
     void showEmptyHollows(int opacity);
