@@ -3,32 +3,10 @@
 #include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "engine/sdl/SdlTexture.h"
 
 namespace engine::sdl {
 namespace {
-
-struct SdlTexture : Texture {
-    Owned<SDL_Texture, SDL_DestroyTexture> handle;
-    bool opaque = false;
-};
-
-Uint8 times(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
-
-// Colours are premultiplied by their alpha throughout. Filtering then cannot bleed the black of
-// transparent pixels into a sprite's edge, and a vertex with no alpha adds its light.
-SDL_Color premultiplied(Colour c, Blend blend) {
-    return {times(c.red, c.alpha), times(c.green, c.alpha), times(c.blue, c.alpha),
-            blend == Blend::Additive ? Uint8{0} : c.alpha};
-}
-
-void premultiply(SDL_Surface& rgba) {
-    for (int y = 0; y < rgba.h; ++y) {
-        auto* row = reinterpret_cast<SDL_Color*>(static_cast<Uint8*>(rgba.pixels) + std::ptrdiff_t{y} * rgba.pitch);
-        for (SDL_Color& pixel : std::span(row, static_cast<std::size_t>(rgba.w))) {
-            if (pixel.a != 255) pixel = premultiplied({pixel.r, pixel.g, pixel.b, pixel.a}, Blend::Normal);
-        }
-    }
-}
 
 SDL_BlendMode premultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -61,6 +39,7 @@ Window::Window(const WindowSettings& settings, Size size, Display display, Fonts
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
         throw std::runtime_error("no display: neither an X11 nor a Wayland session can be reached");
     }
+    IMG_Init(IMG_INIT_PNG);  // Before any thread decodes.
     askForContext(settings);
     window_.reset(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height),
@@ -110,26 +89,11 @@ void Window::saveFrame(const std::string& pngFile) {
 }
 
 std::unique_ptr<Texture> Window::decode(const std::string& name, std::string png) {
-    Surface surface(IMG_LoadTyped_RW(streamOver(png), SDL_TRUE, "PNG"));
-    if (!surface) throw ResourceError(name, SDL_GetError());
-    return upload(std::move(surface));
+    return std::make_unique<SdlTexture>(name, std::move(png));
 }
 
 std::unique_ptr<Texture> Window::typeset(const std::string& text, const TextStyle& style) {
-    return upload(fonts_.render(text, style));
-}
-
-std::unique_ptr<Texture> Window::upload(Surface surface) {
-    auto texture = std::make_unique<SdlTexture>();
-    texture->opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) fail("cannot convert a picture");
-    }
-    if (!texture->opaque) premultiply(*surface);
-    texture->handle.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
-    if (!texture->handle) fail("cannot make a texture");
-    return texture;
+    return std::make_unique<SdlTexture>(fonts_.render(text, style));
 }
 
 SDL_FPoint Window::toPixels(Vec2 fraction) const {
@@ -140,13 +104,15 @@ void Window::drawFan(Texture* texture, std::span<const Vertex> fan, Blend blend)
     triangles_.clear();
     for (std::size_t i = 2; i < fan.size(); ++i) {
         for (const Vertex& v : {fan[0], fan[i - 1], fan[i]}) {
-            triangles_.push_back({toPixels(v.position), premultiplied(v.colour, blend), {v.uv.x, 1 - v.uv.y}});
+            SDL_Color colour = premultiplied(v.colour);
+            if (blend == Blend::Additive) colour.a = 0;  // It then hides nothing, and only adds its light.
+            triangles_.push_back({toPixels(v.position), colour, {v.uv.x, 1 - v.uv.y}});
         }
     }
     SDL_Texture* handle = nullptr;
-    if (const auto* own = static_cast<SdlTexture*>(texture)) {
-        handle = own->handle.get();
-        const bool covers = own->opaque && triangles_.front().color.a == 255;
+    if (auto* own = static_cast<SdlTexture*>(texture)) {
+        handle = own->handle(*renderer_);
+        const bool covers = own->isOpaque() && triangles_.front().color.a == 255;
         SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : premultipliedBlending());
     }
     SDL_RenderGeometry(renderer_.get(), handle, triangles_.data(), static_cast<int>(triangles_.size()), nullptr, 0);

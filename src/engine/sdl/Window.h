@@ -33,7 +33,6 @@ public:
     void setClip(std::optional<Rect> clip) override;
 
 private:
-    std::unique_ptr<Texture> upload(Surface surface);
     SDL_FPoint toPixels(Vec2 fraction) const;
 
     Fonts& fonts_;
