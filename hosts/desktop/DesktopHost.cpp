@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 
+#include "ExitDialog.h"
 #include "app/HostBridge.h"
 
 namespace game {
@@ -19,7 +20,14 @@ void pretendToShowVideo(const std::stop_token& calledOff) {
 
 void DesktopHost::callVoid(const std::string& method) {
     if (method == hostMethods::showReward) video_ = std::jthread(pretendToShowVideo);
-    if (method == hostMethods::exitPrompt && window_.confirm("Quit Marblewick?", "Quit", "Keep playing")) quit();
+    if (method == hostMethods::exitPrompt) toggleExitDialog();
+}
+
+// The menu beneath still hears the back key, so a second Escape comes here too, and means "stay".
+void DesktopHost::toggleExitDialog() {
+    Node& scene = *director().runningScene();
+    if (auto* open = dynamic_cast<ExitDialog*>(scene.children().back().get())) return open->removeFromParent();
+    Screen::open<ExitDialog>(scene, 1, [this] { quit(); });
 }
 
 std::optional<bool> DesktopHost::callBoolean(const std::string& method) {

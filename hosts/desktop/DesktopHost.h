@@ -4,14 +4,12 @@
 #include <thread>
 
 #include "app/Host.h"
-#include "engine/sdl/Window.h"
+#include "engine/sdl/Sdl.h"
 
 namespace game {
 
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(engine::sdl::Window& window) : window_(window) {}
-
     bool wantsToQuit() const { return wantsToQuit_; }
     void quit() { wantsToQuit_ = true; }
 
@@ -21,7 +19,8 @@ public:
     void openUrl(const std::string& url) override { engine::sdl::openUrl(url); }
 
 private:
-    engine::sdl::Window& window_;
+    void toggleExitDialog();
+
     bool wantsToQuit_ = false;
     std::jthread video_;
 };

@@ -76,7 +76,7 @@ void play(const Options& options) {
     sdl::Backends backends(GameApplication::windowSettings, GameApplication::defaultFrame, options.resources,
                            options.dataDir);
     sdl::Window& window = backends.window;
-    DesktopHost host(window);
+    DesktopHost host;
     GameApplication application(backends.platform(), host, allRoutes());
 
     const sdl::Input::Handlers handlers{

@@ -16,6 +16,8 @@ expect_complaint --frobnicate --frobnicate
 expect_complaint "no display" --resources "$resources"
 
 export SDL_VIDEODRIVER=offscreen
+SDL_AUDIODRIVER= expect_complaint "$scratch/nowhere" --resources "$scratch/nowhere"
+
 # Each case keeps so many bytes of a file that the splash needs; -1 removes it.
 while read -r bytes file; do
     rm -rf "$scratch/spoilt"

@@ -45,7 +45,8 @@ test('all that the game names is baked, and nothing else', () => {
   const filesBelow = folder => fs.readdirSync(folder, {withFileTypes: true}).flatMap(entry =>
     entry.isDirectory() ? filesBelow(path.join(folder, entry.name)) : [path.join(folder, entry.name)]);
   const files = fs.readdirSync(baked);
-  const readers = [...filesBelow(path.join(root, 'src')), ...filesBelow(baked).filter(file => file.endsWith('.plist'))];
+  const readers = [...['src', 'hosts'].flatMap(folder => filesBelow(path.join(root, folder))),
+    ...filesBelow(baked).filter(file => file.endsWith('.plist'))];
   const code = readers.map(file => fs.readFileSync(file, 'utf8').replace(/\/\/.*/g, '')).join('\n');
   const names = new Set([...code.matchAll(/[">]([^"<>\n]+\.(?:png|mp3|plist|ttf))["<]/g)].map(match => match[1]));
   const patterns = [...names].map(name => new RegExp(`^${name.replace(/[.()]/g, '\\$&').replace('%d', '\\d+')}$`));

@@ -37,12 +37,22 @@ void Director::changeScene() {
     if (from && change.fadeSeconds > 0) {
         fade_ = Fade{from, change.fadeSeconds};
     } else {
-        endFade();
+        fade_.reset();
+        releaseOutgoing();
     }
 }
 
-void Director::endFade() {
-    fade_.reset();
+// The outgoing scene goes as soon as the screen is black, which makes room for the incoming one.
+void Director::advanceFade(double dt) {
+    fade_->elapsed += dt;
+    if (fade_->from && fade_->elapsed >= fade_->duration / 2) {
+        fade_->from = nullptr;
+        releaseOutgoing();
+    }
+    if (fade_->elapsed + timeTolerance >= fade_->duration) fade_.reset();
+}
+
+void Director::releaseOutgoing() {
     outgoing_.reset();
     pictures().releaseUnused();
 }
@@ -62,19 +72,15 @@ void Director::step(double dt) {
 
     dispatcher().forgetRemovedNodes();
     discarded_.clear();
-    if (fade_) {
-        fade_->elapsed += dt;
-        if (fade_->elapsed + timeTolerance >= fade_->duration) endFade();
-    }
+    if (fade_) advanceFade(dt);
 }
 
 void Director::draw(Renderer& renderer) {
     if (stack_.empty()) return;
     Painter painter(renderer, windowSize_);
-    const double progress = fade_ ? fade_->elapsed / fade_->duration : 1;
-    (progress < 0.5 ? fade_->from : runningScene())->drawTree(painter, {});
+    (fade_ && fade_->from ? fade_->from : runningScene())->drawTree(painter, {});
     if (fade_) {
-        const double darkness = 1 - std::abs(2 * progress - 1);
+        const double darkness = 1 - std::abs(2 * fade_->elapsed / fade_->duration - 1);
         painter.quad(nullptr, {}, windowSize_, black.withAlpha(static_cast<int>(255 * darkness)));
     }
 }

@@ -49,12 +49,13 @@ private:
         float fadeSeconds;
     };
     struct Fade {
-        Node* from;
+        Node* from;  // Null in the second half.
         double duration;
         double elapsed = 0;
     };
 
-    void endFade();
+    void advanceFade(double dt);
+    void releaseOutgoing();
 
     Size windowSize_;
     std::vector<Scene> stack_;

@@ -1,5 +1,8 @@
 #include "engine/sdl/Mixer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace engine::sdl {
@@ -11,12 +14,33 @@ constexpr int channels = 24;
 constexpr int anyChannel = -1;
 constexpr int forever = -1;
 
+// The sound libraries write their troubles straight to standard error, many lines at a time, and
+// then report them properly as well. While one of these lives, that chatter goes nowhere.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() {
+        dup2(standardError_, STDERR_FILENO);
+        close(standardError_);
+    }
+
+private:
+    int standardError_ = dup(STDERR_FILENO);
+};
+
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 std::unique_ptr<Audio> Mixer::openOrSilent(Resources& resources) {
     try {
+        const Hush hush;
         return std::make_unique<Mixer>(resources);
     } catch (const std::runtime_error&) {
         return std::make_unique<Audio>();
@@ -38,6 +62,7 @@ Mixer::~Mixer() {
 void Mixer::playMusic(std::string_view name) {
     music_.reset();
     musicFile_ = resources_.read(name);
+    const Hush hush;
     music_.reset(Mix_LoadMUSType_RW(streamOver(musicFile_), MUS_MP3, SDL_TRUE));
     if (!music_ || Mix_PlayMusic(music_.get(), forever) != 0) throw ResourceError(name, SDL_GetError());
 }
@@ -47,6 +72,7 @@ void Mixer::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume));
 Mix_Chunk* Mixer::effect(std::string_view name) {
     if (const auto found = effects_.find(name); found != effects_.end()) return found->second.get();
     const std::string file = resources_.read(name);
+    const Hush hush;
     Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(streamOver(file), SDL_TRUE));
     if (!chunk) throw ResourceError(name, SDL_GetError());
     return effects_.emplace(name, std::move(chunk)).first->second.get();

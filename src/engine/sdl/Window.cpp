@@ -1,8 +1,8 @@
 #include "engine/sdl/Window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
-#include "engine/Log.h"
 #include "engine/sdl/SdlTexture.h"
 
 namespace engine::sdl {
@@ -18,6 +18,13 @@ Uint32 videoOn(Window::Display display) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
     return SDL_INIT_VIDEO;
+}
+
+// Left alone, glibc's allocator learns to keep freed pictures for itself, over 100 MB of them.
+void returnPicturesToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 void askForContext(const WindowSettings& settings) {
@@ -40,6 +47,7 @@ Window::Window(const WindowSettings& settings, Size size, Display display, Fonts
         throw std::runtime_error("no display: neither an X11 nor a Wayland session can be reached");
     }
     IMG_Init(IMG_INIT_PNG);  // Before any thread decodes.
+    returnPicturesToTheSystem();
     askForContext(settings);
     window_.reset(SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height),
@@ -56,15 +64,6 @@ Size Window::size() const {
     SDL_Point size{};
     SDL_GetWindowSize(window_.get(), &size.x, &size.y);
     return {static_cast<float>(size.x), static_cast<float>(size.y)};
-}
-
-bool Window::confirm(const char* question, const char* yes, const char* no) {
-    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes},
-                                                {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no}};
-    const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_INFORMATION, window_.get(), question, question, 2, buttons, nullptr};
-    int answer = 0;
-    if (SDL_ShowMessageBox(&dialog, &answer) != 0) logError("dialog", SDL_GetError());
-    return answer == 1;
 }
 
 void Window::beginFrame() {

@@ -18,8 +18,6 @@ public:
 
     // In the units that the mouse is reported in.
     Size size() const;
-    // Asks in a dialog, and waits for the answer.
-    bool confirm(const char* question, const char* yes, const char* no);
 
     void beginFrame();
     void endFrame();

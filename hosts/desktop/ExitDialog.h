@@ -1,0 +1,27 @@
+// Asks whether to quit. It is drawn by the game itself, since a desktop's own message boxes need
+// fonts or programs that may not be there.
+#pragma once
+
+#include "shell/Dimmer.h"
+#include "shell/Screen.h"
+
+namespace game {
+
+class ExitDialog : public Screen {
+public:
+    explicit ExitDialog(std::function<void()> quit) : Screen(Input::Untouched), quit_(std::move(quit)) {}
+
+private:
+    void init() override {
+        add<Dimmer>(180);
+        auto* content = add<Layer>();
+        content->setScale(interfaceScale());
+        content->add<Sprite>("Exit_Popup.png", Vec2{512, 400});
+        content->add<Button>("Exit_Quit.png", Vec2{362, 280}, quit_);
+        content->add<Button>("Exit_Stay.png", Vec2{662, 280}, [this] { removeFromParent(); });
+    }
+
+    std::function<void()> quit_;
+};
+
+}  // namespace game
