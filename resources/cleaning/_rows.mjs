@@ -2,37 +2,40 @@
 import {at, narrow, picture} from '../look/_kit.mjs';
 
 export const shadowed = body => `<g filter="url(#drop)">${body}</g>`;
+export const tinted = (id, material) => `<use href="#${id}" color="var(--${material})"/>`;
 
-// Something that lies about in a room, trimmed.
-export const thing = (name, body, pose) =>
-    picture(name, [200, 200], shadowed(at(0, 0, body, pose)), {narrow: narrow.roomInterface, trim: true});
+// A loose thing with a soft shadow, trimmed. Give `narrow` for one that is at plain scale in a room.
+export const thing = (name, body, {narrow: factor = narrow.roomInterface, ...pose} = {}) =>
+    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true});
 
-// A popup's sprite, drawn around the origin.
-export const sprite = (name, size, body) => picture(name, size, body, {narrow: narrow.popup});
+// A popup's sprite, drawn around the origin unless another centre is given.
+export const sprite = (name, size, body, centre = [0, 0]) => picture(name, size, body, {narrow: narrow.popup, centre});
 
 // `body`, drawn around the origin, at one of the game's points in a popup's scene.
 export const placed = ([x, y], body) => at(x * narrow.popup, 768 - y, body);
 
 // A popup's sprite that must line up with others: `body` is drawn in the popup's scene, and the
 // picture is cut out around the point where the game puts it.
-export const cutOut = (name, [x, y], size, body) =>
-    picture(name, size, body, {narrow: narrow.popup, centre: [x * narrow.popup, 768 - y]});
-
-// A backdrop, cut to the inside of the popup's frame.
-export const framed = body => within('<rect x="243" y="120" width="684" height="349" rx="30"/>', body, 'frame');
+export const cutOut = (name, [x, y], size, body) => sprite(name, size, body, [x * narrow.popup, 768 - y]);
 
 // The share of `body` that lies within `shape`. The opacity flattens the layers before they are
 // cut, or the lower ones would bleed through along the edge.
 export const within = (shape, body, id = 'within') =>
     `<clipPath id="${id}">${shape}</clipPath><g clip-path="url(#${id})"><g opacity=".999">${body}</g></g>`;
 
-// A row for a framed backdrop, just large enough around the point where the game puts it.
+// A picture that fills the inside of the popup's frame when the game puts it at (x, y). `body` is
+// drawn in the popup's scene.
 export function backdrop(name, [x, y], body) {
   const span = (low, middle, high) => 2 * Math.ceil(Math.max(middle - low, high - middle));
-  return cutOut(name, [x, y], [span(243, x * narrow.popup, 927), span(120, 768 - y, 469)], framed(body));
+  const inside = 'x="243" y="120" width="684" height="349" rx="30"';
+  const shade = `<rect ${inside} fill="none" stroke="var(--shadow)" stroke-width="7" opacity=".18"/>`;
+  return cutOut(name, [x, y], [span(243, x * narrow.popup, 927), span(120, 768 - y, 469)],
+                within(`<rect ${inside}/>`, body + shade, 'frame'));
 }
 
-export const trayTool = (name, size, body) => sprite(name, size, shadowed(body));
+// A tool on the tray. One that the game places high is drawn `sink` lower, so that it lies inside.
+export const trayTool = (name, [width, height], body, {sink = 0, ...pose} = {}) =>
+    sprite(name, [width, height + 2 * sink], shadowed(at(0, sink, body, pose)));
 
 // A room's task object, which is `size` large whatever is drawn on it.
 export const fixture = (name, size, body) => picture(name, size, body, {narrow: narrow.roomPlain});

@@ -3,9 +3,8 @@
 // A tool in the hand is drawn around its anchor, with its working end where the room puts the rub
 // marker. The room's x offsets are 1.42 times as long here.
 import {at, narrow, part, picture} from '../look/_kit.mjs';
+import {shadowed, tinted} from './_rows.mjs';
 
-const shadowed = body => `<g filter="url(#drop)">${body}</g>`;
-const tinted = (id, material) => `<use href="#${id}" color="var(--${material})"/>`;
 const stretched = (id, length) => `<use href="#${id}" transform="scale(1 ${length / 100})"/>`;
 const handle = (length, material) => stretched('tool-shaft', length) + at(0, 4 - length, tinted('tool-grip', material));
 

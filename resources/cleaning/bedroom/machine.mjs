@@ -1,6 +1,6 @@
 // The sewing-machine popup: the rug feeds up under the needle while the wheel is held.
 import {at, button, lettering, part, series} from '../../look/_kit.mjs';
-import {cutOut, framed, shadowed, sprite, within} from '../_rows.mjs';
+import {backdrop, cutOut, shadowed, sprite, within} from '../_rows.mjs';
 
 // The rug's picture is 440 x 300 design units, which puts its two children where these say.
 const rugSize = [500, 300];
@@ -32,7 +32,7 @@ const hub = material => button(96, 96, material, lettering('HOLD', 26, {edge: ma
 const whirl = `<path d="M-20-65A68 68 0 0 1 52-44M65 20A68 68 0 0 1 10 67" fill="none" stroke="var(--white-light)" stroke-width="4"/>`;
 
 export default [
-  cutOut('PA1_Machine_BackPart.png', [583, 479], [840, 364], framed(part('sewing-table'))),
+  backdrop('PA1_Machine_BackPart.png', [583, 479], part('sewing-table')),
   cutOut('PA1_Machine_Carpet.png', [445, 413], rugSize, rug),
   cutOut('PA1_Machine_Carpet_Crack.png', ripAt, [44, 112], onRip(rip)),
   series(19, n => cutOut(`PA1_Machine_Doro_${n}.png`, seamAt, [84, 124], sewn(n))),

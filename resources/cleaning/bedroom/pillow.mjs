@@ -1,8 +1,7 @@
 // The pillow popup: old stuffing out, new stuffing in, nine pins.
 import {at, part, series} from '../../look/_kit.mjs';
-import {cutOut, framed, shadowed, sprite, within} from '../_rows.mjs';
+import {backdrop, cutOut, shadowed, sprite, tinted, within} from '../_rows.mjs';
 
-const tinted = (id, colour) => `<use href="#${id}" color="var(--${colour})"/>`;
 const tuft = (x, y, scale, colour) => at(x, y, tinted('stuffing-tuft', colour), {scale});
 const wad = colour => tuft(-22, 6, 1, colour) + tuft(24, 6, 1, colour) + tuft(0, -10, 1.15, colour);
 
@@ -43,8 +42,8 @@ const cushion = taken => at(0, 34, series(9, n =>
     part('pin-cushion'));
 
 export default [
-  cutOut('PA1_Pillow_Big.png', [524, 468], [708, 364],
-         framed(`${part('bedroom-wall')}${part('sofa-close-up')}<ellipse cx="601" cy="436" rx="250" ry="34" fill="url(#shade)"/>${pillow}`)),
+  backdrop('PA1_Pillow_Big.png', [524, 468],
+         `${part('bedroom-wall')}${part('sofa-close-up')}<ellipse cx="601" cy="436" rx="250" ry="34" fill="url(#shade)"/>${pillow}`),
   cutOut('PA1_Pillow_Crack_1.png', [525, 491], [284, 136], onSlit(slit(`fill="var(--walnut-deep)" ${edge}`) + frayed)),
   cutOut('PA1_Pillow_Crack_2.png', [518, 478], [230, 110],
          at(548, 300, dirtyWad, {scale: 0.95}) + at(640, 300, dirtyWad, {scale: 0.9, turn: 8}) + at(594, 292, dirtyWad, {scale: 1.2})),

@@ -1,6 +1,6 @@
 // The sofa popup: two broken pieces out, a new spring in, nine stitches.
 import {at, part, series} from '../../look/_kit.mjs';
-import {cutOut, framed, shadowed, sprite, within} from '../_rows.mjs';
+import {backdrop, cutOut, shadowed, sprite, within} from '../_rows.mjs';
 
 const sofa = at(586, 282, part('bedroom-sofa'), {scale: 1.26});
 const rug = `<ellipse cx="586" cy="430" rx="324" ry="34" fill="url(#purple-rich)"/>
@@ -32,7 +32,7 @@ const threadedNeedle = `<g transform="scale(-1 1)">${at(20, -12, part('darning-n
     ${thread('M24-14C0 20-30-16-50 14S-70 66-104 52M24-14Q-2-30-16-14')}</g>`;
 
 export default [
-  cutOut('PA1_SP_Sofa.png', [516, 484], [690, 374], framed(part('bedroom-wall') + rug + sofa)),
+  backdrop('PA1_SP_Sofa.png', [516, 484], part('bedroom-wall') + rug + sofa),
   cutOut('PA1_SP_Sofa_Crack.png', [482, 436], [220, 120], onTear(hole)),
   sprite('PA1_SP_Spring_Break_1.png', [84, 100], at(6, -8, snapped(-24), {scale: 1.05})),
   sprite('PA1_SP_Spring_Break_2.png', [84, 100], at(0, -8, `<g transform="scale(-1.05 1.05)">${snapped(-16)}</g>`)),

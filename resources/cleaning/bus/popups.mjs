@@ -1,7 +1,7 @@
 // The bus's three popups: patching the body, fitting the fan's blades and mending the mirror.
 import {at, chance, narrow, part, series} from '../../look/_kit.mjs';
 import {smear, splat} from '../_dirt.mjs';
-import {backdrop, loose, onTray, piece, shadowed, tinted} from '../_staging.mjs';
+import {backdrop, shadowed, sprite, thing, tinted, trayTool} from '../_rows.mjs';
 
 // The room's own bus, brought close, with its gash where the popup has it.
 const closeUp = `<rect x="240" y="116" width="690" height="356" fill="url(#sky-rich)"/>` +
@@ -17,26 +17,26 @@ function paintCan(frame) {
   });
   const cloud = `<path d="M0 0L-54-14Q-70 10-50 36Z" fill="var(--yellow-light)" opacity=".7"/>
       <g fill="var(--yellow)" stroke="var(--yellow-deep)" stroke-width=".6">${drops.join('')}</g>`;
-  return piece(`PA8_Spray_Ani_${frame}.png`, [140, 132],
+  return sprite(`PA8_Spray_Ani_${frame}.png`, [140, 132],
                at(8, -2, shadowed(part('bus-paint-can'))) + at(0, -110, cloud), [0, -66]);
 }
 
 // The rub marker trails well below the brush, so the patch has a wide clear margin: it takes paint
 // whenever the bristles are over it.
-const patch = (name, id) => piece(name, [280, 270], `<use href="#${id}" transform="translate(-4 -12) skewY(-10) scale(.8)"/>`);
+const patch = (name, id) => sprite(name, [280, 270], `<use href="#${id}" transform="translate(-4 -12) skewY(-10) scale(.8)"/>`);
 
 const body = [
   backdrop('PA8_Bus_BG_Popup.png', [518, 458], closeUp),
-  piece('PA8_Crack_Popup_1.png', [136, 76], at(-4, 0, part('bus-gash'), {turn: -8, scale: 0.88})),
-  piece('PA8_Crack_Popup_2.png', [110, 60], part('bus-scratch')),
+  sprite('PA8_Crack_Popup_1.png', [136, 76], at(-4, 0, part('bus-gash'), {turn: -8, scale: 0.88})),
+  sprite('PA8_Crack_Popup_2.png', [110, 60], part('bus-scratch')),
   patch('PA8_Crack_Popup_Big1.png', 'bus-patch'),
   patch('PA8_Crack_Popup_Big2.png', 'bus-patch-painted'),
-  loose('PA8_Bus_PnlTool_1.png', part('bus-patch'), {turn: -5, scale: 0.8}),
-  onTray('PA8_Bus_PnlTool_2.png', [140, 110], 28, part('bus-brush'), {turn: 58}),
-  onTray('PA8_Bus_PnlTool_3.png', [90, 120], 28, at(0, 58, part('bus-paint-can')), {turn: 12, scale: 0.95}),
-  loose('PA8_Bus_Brush.png', part('bus-brush'), {turn: -76}),
+  thing('PA8_Bus_PnlTool_1.png', part('bus-patch'), {turn: -5, scale: 0.8}),
+  trayTool('PA8_Bus_PnlTool_2.png', [140, 110], part('bus-brush'), {sink: 28, turn: 58}),
+  trayTool('PA8_Bus_PnlTool_3.png', [90, 120], at(0, 58, part('bus-paint-can')), {sink: 28, turn: 12, scale: 0.95}),
+  thing('PA8_Bus_Brush.png', part('bus-brush'), {turn: -76}),
   [2, 3].map(paintCan),
-  loose('PA8_Pnl_Tool_2.png', part('bus-paint-can'), {turn: 22, scale: 0.6}),
+  thing('PA8_Pnl_Tool_2.png', part('bus-paint-can'), {turn: 22, scale: 0.6}),
 ];
 
 // A blade is drawn from the hub, on a canvas centred where the popup has its place. The canvases
@@ -47,17 +47,17 @@ const bladeShadow = `<use href="#bus-blade-shape" fill-opacity=".3" fill="curren
 
 const fan = [
   backdrop('PA8_Fan_BG.png', [510, 470], part('bus-radiator')),
-  piece('PA8_Fan_Round.png', [70, 70], part('bus-fan-hub')),
+  sprite('PA8_Fan_Round.png', [70, 70], part('bus-fan-hub')),
   blades.map(([colour, [x, y]], i) => {
     const turn = i * 90;
     const inPlace = (name, drawing) =>
-        piece(name, i % 2 ? [124, 68] : [76, 136], at(0, 0, drawing, {turn}), [x * narrow.popup, -y]);
+        sprite(name, i % 2 ? [124, 68] : [76, 136], at(0, 0, drawing, {turn}), [x * narrow.popup, -y]);
     const fitted = inPlace(`PA8_Fan_Part_${i + 1}.png`, tinted('bus-blade', colour));
     return i === 3 ? fitted : [
       fitted,
       inPlace(`PA8_Fan_Shadow_${i + 1}.png`, `<g color="var(--${colour}-light)">${bladeShadow}</g>`),
-      onTray(`PA8_Fan_PnlTool_${i + 1}.png`, i % 2 ? [108, 64] : [68, 104], i % 2 ? 0 : 17,
-             at(0, 79, tinted('bus-blade', colour)), {turn, scale: 0.88}),
+      trayTool(`PA8_Fan_PnlTool_${i + 1}.png`, i % 2 ? [108, 64] : [68, 104],
+               at(0, 79, tinted('bus-blade', colour)), {sink: i % 2 ? 0 : 17, turn, scale: 0.88}),
     ];
   }),
 ];
@@ -68,9 +68,9 @@ const grime = `<g clip-path="url(#bus-mirror-glass)"><rect x="-260" y="-115" wid
 
 const mirror = [
   backdrop('PA8_Mirror_Big.png', [515, 490], part('bus-windscreen')),
-  piece('PA8_Mirror_Dust.png', [520, 230], grime),
-  piece('PA8_Mirror_Crack.png', [150, 140], part('bus-shatter')),
-  onTray('PA8_Mirror_Tool_3.png', [116, 96], 10, part('bus-new-glass'), {scale: 0.9}),
+  sprite('PA8_Mirror_Dust.png', [520, 230], grime),
+  sprite('PA8_Mirror_Crack.png', [150, 140], part('bus-shatter')),
+  trayTool('PA8_Mirror_Tool_3.png', [116, 96], part('bus-new-glass'), {sink: 10, scale: 0.9}),
 ];
 
 export default [body, fan, mirror];

@@ -1,7 +1,7 @@
 // Everything that is wrong with the bus: trash, loose parts, dirt and the damage to its roof.
 import {at, narrow, part, picture, stock} from '../../look/_kit.mjs';
 import {cobweb, dirt, puddle, smear, splat} from '../_dirt.mjs';
-import {loose} from '../_staging.mjs';
+import {shadowed, thing} from '../_rows.mjs';
 
 const plain = {narrow: narrow.roomPlain};
 
@@ -25,16 +25,16 @@ const trash = [
   [part('rubbish-milk-carton'), {turn: 12, scale: 0.9}],
 ];
 
-// The headlamp lies beside the dustbin and trails its wires behind it.
+// The headlamp's place is behind the dustbin, so it has rolled out in front, trailing its wires.
 const wire = (d, colour) => `<path d="${d}" fill="none" stroke="var(--${colour})" stroke-width="4.5"/>`;
-const fallenLamp = wire('M20 6Q50 30 76 14T112 18T146 10', 'blue-dark') + wire('M20 0Q56-8 78 14T140 28', 'yellow') +
-    at(0, 0, part('bus-headlamp'), {turn: 50});
+const fallenLamp = shadowed(
+    wire('M-50 88Q-4 96-12 56T14 8', 'blue-dark') + wire('M-52 78Q-20 70-24 42T-2 0', 'yellow') +
+    at(-68, 90, part('bus-headlamp'), {turn: 50}));
 
 // Each as it hangs or lies, and as it belongs.
 const looseParts = [
   [at(0, 0, part('bus-sign'), {turn: -17}), at(0, 0, part('bus-sign'), {turn: 3.5})],
   [at(0, 0, part('bus-plate'), {turn: 28}), at(0, 0, part('bus-plate'), {turn: -4.3})],
-  [fallenLamp, part('bus-headlamp')],
 ];
 
 const wipe = (seed, size, flat = 0.9) => smear(seed, size, {flat, handprint: seed % 2 === 1});
@@ -45,9 +45,11 @@ const towelDirt = [
 ];
 
 export default [
-  trash.map((row, i) => loose(`PA8_Trash_${i + 1}.png`, ...row)),
+  trash.map((row, i) => thing(`PA8_Trash_${i + 1}.png`, ...row)),
   looseParts.map(([astray, home], i) =>
-      [loose(`PA8_Move_Trash_${i + 1}.png`, astray), loose(`PA8_Move_Arranged_${i + 1}.png`, home)]),
+      [thing(`PA8_Move_Trash_${i + 1}.png`, astray), thing(`PA8_Move_Arranged_${i + 1}.png`, home)]),
+  picture('PA8_Move_Trash_3.png', [220, 264], fallenLamp, {narrow: narrow.roomInterface}),
+  thing('PA8_Move_Arranged_3.png', part('bus-headlamp')),
 
   towelDirt.map((body, i) => dirt(`PA8_Towel_Dust_${i + 1}.png`, body)),
   [['blue', 78, 1], ['pink', 70, 1], ['purple', 96, 1], ['green', 130, 0.45]]

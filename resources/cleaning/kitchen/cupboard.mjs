@@ -1,7 +1,7 @@
 // The cupboard popup: grime to wipe off and two drawer fronts to nail back.
 import {at, blob, chance, part, series} from '../../look/_kit.mjs';
 import {smear} from '../_dirt.mjs';
-import {cutOut, framed, shadowed, sprite} from '../_rows.mjs';
+import {backdrop, shadowed, sprite} from '../_rows.mjs';
 
 const drawer = part('cupboard-drawer');
 const front = (number, body) => sprite(`PA3_Kabat_Part_${number}.png`, [316, 100], body);
@@ -21,7 +21,7 @@ const smears = [[-92, -66], [64, -50], [-50, 14], [98, 50], [8, 80]].map(([x, y]
     at(x, y, smear(i + 60, 96, {flat: 0.7, handprint: i % 2 === 1}))).join('');
 
 export default [
-  cutOut('PA3_Kabat_Big.png', [487, 464], [750, 370], framed(part('kitchen-wall') + part('cupboard-carcass'))),
+  backdrop('PA3_Kabat_Big.png', [487, 464], part('kitchen-wall') + part('cupboard-carcass')),
   front(1, hanging(1)),
   front(2, drawer),
   front(3, hanging(-1)),

@@ -1,7 +1,7 @@
 // The fridge popup: stains, cobwebs, and six fruits that are rotten, missing and then fresh.
 import {at, part, series, stock} from '../../look/_kit.mjs';
 import {cobweb, dirt, smear} from '../_dirt.mjs';
-import {cutOut, framed, shadowed, sprite} from '../_rows.mjs';
+import {backdrop, shadowed, sprite} from '../_rows.mjs';
 
 // The sizes stand each fruit on its shelf.
 const fruits = [['red-apple', 54], ['tangerine', 56], ['grapes', 62], ['pear', 58], ['strawberry', 58], ['banana', 50]];
@@ -22,7 +22,7 @@ const duster = at(0, 46, '<use href="#tool-shaft" transform="scale(1 .3)"/><use 
     part('tool-duster-head');
 
 export default [
-  cutOut('PA3_Fridge_BG.png', [521, 468], [702, 364], framed(part('kitchen-wall') + part('open-fridge'))),
+  backdrop('PA3_Fridge_BG.png', [521, 468], part('kitchen-wall') + part('open-fridge')),
   fruits.map(fruit),
   series(6, i => dirt(`PA3_Fridge_Towel_Dust_${i}.png`,
                       smear(i + 40, i > 3 ? 84 : 68, {colour: i % 2 ? 'wood' : 'brick', flat: 0.7, handprint: i === 5}))),

@@ -152,6 +152,8 @@ TEST_F(SwimmingPool, TubeKeepsAHalfDoneWipeAndTakesEachToolOnlyInItsTurn) {
 
     expectStaysHome(tape, onTube);
     expectStaysHome(glue, nowhere);
+    tap(glue);  // From the tray it must not reach the rip.
+    EXPECT_TRUE(inputIsOn());
     carry(glue, onTube);
     wait(1.9f);
     EXPECT_FALSE(inputIsOn());
