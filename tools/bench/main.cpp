@@ -146,6 +146,8 @@ void peakMemory(benchmark::State& state) {
             Harness harness(likeAWindow);
             tour(harness, allRoutes().size());
             for (const Situation& situation : situations()) {
+                setUpProgress(harness);
+                present(harness);  // The driver keeps a screen's textures until another has been drawn.
                 reach(harness, situation);
                 present(harness);
             }
