@@ -52,10 +52,10 @@ export default [
     colours: `${golden} ${tones('base', 'orange')}`, burst: 36, life: 0.7, radius: 50, speed: 800,
     speedVariance: 60, drag: 3.4, startSize: 90, endSize: 30, sizeVariance: 0.25, spinVariance: 200,
   }),
-  // Draws the eye to the hint button; shown at 0.4.
+  // Draws the eye to the hint button, around its rim so as not to hide it; shown at 0.4.
   effect('cameraFlash', 'Sparkle', {
-    colours: golden, burst: 2, rate: 9, duration: 1.2, life: 0.4, spreadX: 80, spreadY: 80,
-    startSize: 90, endSize: 380, sizeVariance: 0.3, spinVariance: 40,
+    colours: golden, burst: 3, rate: 9, duration: 0.5, life: 0.45, radius: 105, speed: 60,
+    startSize: 50, endSize: 150, sizeVariance: 0.3, spinVariance: 40,
   }),
   // A booster arrives.
   effect('starBlast', 'Star', {
