@@ -19,6 +19,13 @@ constexpr float tapReach = 100;  // A finger that strays further is panning or z
 constexpr int wrongTapsPerFlash = 4;
 constexpr int quietSeconds = 10;  // The hint button keeps still this long after a find or a hint.
 
+TextStyle nameStyle() {
+    TextStyle style = gameFont(25);
+    style.bold = true;
+    style.alignment = Alignment::Centre;
+    return style;
+}
+
 }  // namespace
 
 PlayArea::PlayArea(int level)
@@ -53,7 +60,7 @@ void PlayArea::addControls() {
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
         auto& [plate, label] = slots_.at(slot);
         plate = addControl("HO_Que_Btn.png", slotPositions.at(slot), plainScale);
-        label = plate->add<Label>(nameOf(targets_.inSlot(slot).value_or(0)), gameFont(25),
+        label = plate->add<Label>(nameOf(targets_.inSlot(slot).value_or(0)), nameStyle(),
                                   plate->size().centre() + Vec2{0, 5});
         label->setColour(black);
     }

@@ -71,6 +71,24 @@ TEST_F(Drawing, WhiteOnWhiteLeavesNoDarkFringeWhileColouredTextShows) {
     EXPECT_EQ(darkest(700, 900), 0);
 }
 
+TEST_F(Drawing, BoldTextIsOnlyALittleHeavier) {
+    const auto ink = [&](bool bold) {
+        TextStyle style = gameFont(25);
+        style.bold = bold;
+        auto* label = stage().add<Label>("aeo", style, windowCentre);
+        label->setScale(4);
+        drawFrame();
+        label->hide();
+        int sum = 0;
+        for (int x = 0; x < 1024; ++x) sum += redAt({static_cast<float>(x), windowCentre.y});
+        return sum;
+    };
+    const int plain = ink(false);
+    const int bold = ink(true);
+    EXPECT_GT(bold, plain * 1.02);
+    EXPECT_LT(bold, plain * 1.15) << "the letters' loops fill in";
+}
+
 TEST_F(Drawing, AFadeGoesThroughBlack) {
     fillWith(white);
     auto next = emptyScene();

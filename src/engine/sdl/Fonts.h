@@ -25,7 +25,7 @@ private:
 
     Resources& resources_;
     std::map<std::string, std::string> files_;
-    std::map<std::tuple<std::string, float, bool>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
+    std::map<std::pair<std::string, float>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
 };
 
 }  // namespace engine::sdl
