@@ -80,6 +80,20 @@ TEST_F(TileBoard, AFullPanelTakesNoEighthTileAndLosesOnce) {
     expectEveryTileAccountedFor();
 }
 
+TEST_F(TileBoard, AFingerHeldThroughALossWorksNoBoosterBeneathThePopup) {
+    play(2);
+    deal("ABCDEFG");
+    const Vec2 onUndo = centreOf(sprite(undoButton));
+    down(onUndo, 1);
+    takeFromTop(7);
+    waitForPopup("Tile_Level_Failed");
+    waitForInput();
+    up(onUndo, 1);
+    wait(0.5f);
+    EXPECT_EQ(panelKinds(), "ABCDEFG");
+    EXPECT_EQ(saved(keys::undos), 2);
+}
+
 TEST_F(TileBoard, AWinKeepsInputOffUntilItsOnePopupIsReady) {
     play(1);
     deal("AAABBBCCC");
