@@ -41,7 +41,10 @@ public:
     }
     Subsystem(const Subsystem&) = delete;
     Subsystem& operator=(const Subsystem&) = delete;
-    ~Subsystem() { SDL_QuitSubSystem(flag_); }
+    ~Subsystem() {
+        SDL_QuitSubSystem(flag_);
+        if (SDL_WasInit(0) == 0) SDL_Quit();
+    }
 
 private:
     Uint32 flag_;

@@ -5,6 +5,12 @@
 
 #include "engine/sdl/SdlTexture.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the graphics driver is unloaded, what its globals pointed to looks leaked. Keeping it loaded
+// lets the leak check run with nothing suppressed.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace engine::sdl {
 namespace {
 
