@@ -1,7 +1,7 @@
 # Whatever is wrong with its surroundings, the program says so in one line and does not crash.
 source "$(dirname "$0")/common.sh"
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$scratch EGL_LOG_LEVEL=fatal
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy EGL_LOG_LEVEL=fatal
+unset XDG_RUNTIME_DIR DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 expect_complaint() {
     local about=$1 status=0

@@ -13,6 +13,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 import {fontAsset, usePrivateFonts} from './font.mjs';
 import {pictureAsset} from './pictures.mjs';
 import {soundAsset} from './sounds.mjs';
+import {closeShells} from './run.mjs';
 import {Parts} from './svg.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -104,6 +105,7 @@ const stale = [...assets.values()]
 const count = stale.length;
 
 await makeAll(stale, ledger);
+closeShells();
 if (!process.exitCode) {
   for (const name of present) if (!assets.has(name)) fs.rmSync(path.join(output, name));
 }

@@ -185,7 +185,7 @@ void registerAll() {
 }  // namespace game
 
 int main(int argc, char** argv) try {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     game::registerAll();
     benchmark::RunSpecifiedBenchmarks();

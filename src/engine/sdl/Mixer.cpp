@@ -1,8 +1,5 @@
 #include "engine/sdl/Mixer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 
 namespace engine::sdl {
@@ -13,26 +10,6 @@ constexpr int bufferSamples = 1024;
 constexpr int channels = 24;
 constexpr int anyChannel = -1;
 constexpr int forever = -1;
-
-// The sound libraries write their troubles straight to standard error, many lines at a time, and
-// then report them properly as well. While one of these lives, that chatter goes nowhere.
-class Hush {
-public:
-    Hush() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    Hush(const Hush&) = delete;
-    Hush& operator=(const Hush&) = delete;
-    ~Hush() {
-        dup2(standardError_, STDERR_FILENO);
-        close(standardError_);
-    }
-
-private:
-    int standardError_ = dup(STDERR_FILENO);
-};
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/sdl/Hush.h"
 
 namespace engine::sdl {
 
@@ -37,6 +38,7 @@ class Subsystem {
 public:
     Subsystem(Uint32 flag, const std::string& complaint) : flag_(flag) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Signals are the host's business.
+        const Hush hush;
         if (SDL_InitSubSystem(flag) != 0) fail(complaint);
     }
     Subsystem(const Subsystem&) = delete;

@@ -6,9 +6,15 @@
 #include "engine/sdl/SdlTexture.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// Once the graphics driver is unloaded, what its globals pointed to looks leaked. Keeping it loaded
-// lets the leak check run with nothing suppressed.
-extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcept { return 0; }
+// What the leak check needs in order to see past the libraries that a window brings in.
+extern "C" {
+// Once the graphics driver is unloaded, all that its globals pointed to would look leaked.
+[[gnu::visibility("default")]] int dlclose(void* /*library*/) noexcept { return 0; }
+// GCC 12's checker misreads the thread-local storage of such a driver, and can crash on it.
+[[gnu::visibility("default")]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+// D-Bus, which SDL talks to under X11, loses one block of its own.
+[[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+}
 #endif
 
 namespace engine::sdl {
