@@ -103,7 +103,9 @@ TEST_F(Drawing, AFadeGoesThroughBlack) {
 }
 
 struct CountingRenderer : Renderer {
-    std::unique_ptr<Texture> decode(const std::string&, std::string) override { return std::make_unique<Texture>(); }
+    std::unique_ptr<Texture> decode(const std::string&, std::string, Size) override {
+        return std::make_unique<Texture>();
+    }
     std::unique_ptr<Texture> typeset(const std::string&, const TextStyle&) override { return nullptr; }
     void drawFan(Texture*, std::span<const Vertex>, Blend) override { ++fans; }
     void setClip(std::optional<Rect>) override {}

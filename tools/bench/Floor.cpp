@@ -19,7 +19,7 @@ struct TapedTexture : Texture {
 
 }  // namespace
 
-std::unique_ptr<Texture> Tape::decode(const std::string& name, std::string /*png*/) {
+std::unique_ptr<Texture> Tape::decode(const std::string& name, std::string /*png*/, Size /*pixels*/) {
     sources.push_back({name, std::nullopt});
     return std::make_unique<TapedTexture>(sources.size() - 1);
 }

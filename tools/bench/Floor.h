@@ -22,7 +22,7 @@ public:
         std::vector<SDL_Vertex> triangles;
     };
 
-    std::unique_ptr<engine::Texture> decode(const std::string& name, std::string png) override;
+    std::unique_ptr<engine::Texture> decode(const std::string& name, std::string png, engine::Size pixels) override;
     std::unique_ptr<engine::Texture> typeset(const std::string& text, const engine::TextStyle& style) override;
     void drawFan(engine::Texture* texture, std::span<const engine::Vertex> fan, engine::Blend blend) override;
     void setClip(std::optional<engine::Rect>) override {}

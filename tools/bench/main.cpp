@@ -1,6 +1,7 @@
 // marblewick-bench: the heaviest screens, each beside a floor taken in the same run. The figures to
 // read are the counters; docs/performance.md explains them.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,8 @@ void building(benchmark::State& state, const Situation& situation) {
     std::vector<double> builds, floors;
     for ([[maybe_unused]] auto round : state) {
         Harness harness(likeAWindow);
+        reach(harness, situation);
+        present(harness);  // The driver compiles its shaders once in a run, not once for each screen.
         setUpProgress(harness);
         present(harness);
         const double untilShown = millisecondsFor([&] {
@@ -124,6 +127,11 @@ double megabytesNow() {
     double resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double megabytesAllocated() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 // Fades through the game's screens in turn.
@@ -164,10 +172,12 @@ void memoryGrowth(benchmark::State& state) {
         const std::size_t lap = allRoutes().size();
         tour(harness, 2 * lap);
         const double before = megabytesNow();
+        const double allocatedBefore = megabytesAllocated();
         const std::size_t changes = (200 / lap + 1) * lap;
         tour(harness, changes);
         state.counters["changes"] = static_cast<double>(changes);
-        state.counters["growth_MB"] = megabytesNow() - before;
+        state.counters["resident_MB"] = megabytesNow() - before;
+        state.counters["allocated_MB"] = megabytesAllocated() - allocatedBefore;
     }
 }
 

@@ -30,7 +30,7 @@ public:
     virtual ~Renderer() = default;
 
     // `name` is only for the error that is thrown, here or when it is first drawn, if `png` is damaged.
-    virtual std::unique_ptr<Texture> decode(const std::string& name, std::string png) = 0;
+    virtual std::unique_ptr<Texture> decode(const std::string& name, std::string png, Size pixels) = 0;
     virtual std::unique_ptr<Texture> typeset(const std::string& text, const TextStyle& style) = 0;
 
     // Draws the triangles that fan out from the first vertex; in plain colour without a texture.

@@ -30,7 +30,7 @@ Texture& Picture::texture(Renderer& renderer) {
     if (!texture_) {
         std::string png = resources_.read(name_);
         if (!png.ends_with(pngEnding)) throw ResourceError(name_, "the picture is cut short");
-        texture_ = renderer.decode(name_, std::move(png));
+        texture_ = renderer.decode(name_, std::move(png), {size_.width * pixelsPerUnit, size_.height * pixelsPerUnit});
     }
     return *texture_;
 }

@@ -72,27 +72,36 @@ SDL_Color premultiplied(Colour colour) {
     return {scaled(colour.red), scaled(colour.green), scaled(colour.blue), colour.alpha};
 }
 
-SdlTexture::SdlTexture(Surface surface) : pixels_(normalised(std::move(surface))) {}
+SdlTexture::SdlTexture(SDL_Renderer& renderer, Surface surface) : renderer_(renderer) {
+    upload(*normalised(std::move(surface)));
+}
 
-SdlTexture::SdlTexture(const std::string& name, std::string png) {
+SdlTexture::SdlTexture(SDL_Renderer& renderer, const std::string& name, std::string png, Size pixels)
+    : renderer_(renderer), awaitedSize_{static_cast<int>(pixels.width), static_cast<int>(pixels.height)} {
     if (png.size() < largeFile) {
-        pixels_ = decode(name, png);
+        upload(*decode(name, png));
     } else {
         decoding_ = std::async(std::launch::async, decode, name, std::move(png));
     }
 }
 
-SDL_Texture* SdlTexture::handle(SDL_Renderer& renderer) {
-    if (decoding_.valid()) pixels_ = decoding_.get();
-    if (const Surface pixels = std::move(pixels_)) upload(renderer, *pixels);
+SDL_Texture* SdlTexture::handle() {
+    if (decoding_.valid()) {
+        allocate(awaitedSize_.x, awaitedSize_.y);  // Slow for a background, so done before the wait.
+        upload(*decoding_.get());
+    }
     return handle_.get();
 }
 
-// A few rows at a time, which spares a background a second whole copy of itself.
-void SdlTexture::upload(SDL_Renderer& renderer, const SDL_Surface& pixels) {
-    opaque_ = pixels.format->format == SDL_PIXELFORMAT_RGB24;
-    handle_.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+void SdlTexture::allocate(int width, int height) {
+    handle_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!handle_) fail("cannot make a texture");
+}
+
+// A few rows at a time, which spares a background a second whole copy of itself.
+void SdlTexture::upload(const SDL_Surface& pixels) {
+    opaque_ = pixels.format->format == SDL_PIXELFORMAT_RGB24;
+    if (!handle_ || pixels.w != awaitedSize_.x) allocate(pixels.w, pixels.h);
 
     const auto width = static_cast<std::size_t>(pixels.w);
     std::vector<SDL_Color> strip(width * rowsPerUpload);

@@ -15,19 +15,21 @@ SDL_Color premultiplied(Colour colour);
 
 class SdlTexture : public Texture {
 public:
-    explicit SdlTexture(Surface surface);
+    SdlTexture(SDL_Renderer& renderer, Surface surface);
     // A large picture is decoded on a thread of its own, while the rest of its screen is built.
-    SdlTexture(const std::string& name, std::string png);
+    SdlTexture(SDL_Renderer& renderer, const std::string& name, std::string png, Size pixels);
 
-    // The first call waits for the pixels and uploads them; it throws if they could not be decoded.
-    SDL_Texture* handle(SDL_Renderer& renderer);
+    // Waits for the pixels if they are still being decoded, and throws if they are damaged.
+    SDL_Texture* handle();
     // Known once `handle` has been called.
     bool isOpaque() const { return opaque_; }
 
 private:
-    void upload(SDL_Renderer& renderer, const SDL_Surface& pixels);
+    void allocate(int width, int height);
+    void upload(const SDL_Surface& pixels);
 
-    Surface pixels_;
+    SDL_Renderer& renderer_;
+    SDL_Point awaitedSize_{};
     std::future<Surface> decoding_;
     Owned<SDL_Texture, SDL_DestroyTexture> handle_;
     bool opaque_ = false;

@@ -35,7 +35,8 @@ Uint32 videoOn(Window::Display display) {
 // Left alone, glibc's allocator learns to keep freed pictures for itself, over 100 MB of them.
 void returnPicturesToTheSystem() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);  // But not the small blocks that a driver takes anew for each frame.
 #endif
 }
 
@@ -99,12 +100,12 @@ void Window::saveFrame(const std::string& pngFile) {
     if (IMG_SavePNG(readFrame().get(), pngFile.c_str()) != 0) fail("cannot write " + pngFile);
 }
 
-std::unique_ptr<Texture> Window::decode(const std::string& name, std::string png) {
-    return std::make_unique<SdlTexture>(name, std::move(png));
+std::unique_ptr<Texture> Window::decode(const std::string& name, std::string png, Size pixels) {
+    return std::make_unique<SdlTexture>(*renderer_, name, std::move(png), pixels);
 }
 
 std::unique_ptr<Texture> Window::typeset(const std::string& text, const TextStyle& style) {
-    return std::make_unique<SdlTexture>(fonts_.render(text, style));
+    return std::make_unique<SdlTexture>(*renderer_, fonts_.render(text, style));
 }
 
 SDL_FPoint Window::toPixels(Vec2 fraction) const {
@@ -122,7 +123,7 @@ void Window::drawFan(Texture* texture, std::span<const Vertex> fan, Blend blend)
     }
     SDL_Texture* handle = nullptr;
     if (auto* own = static_cast<SdlTexture*>(texture)) {
-        handle = own->handle(*renderer_);
+        handle = own->handle();
         const bool covers = own->isOpaque() && triangles_.front().color.a == 255;
         SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : premultipliedBlending());
     }

@@ -25,7 +25,7 @@ public:
     Surface readFrame();
     void saveFrame(const std::string& pngFile);
 
-    std::unique_ptr<Texture> decode(const std::string& name, std::string png) override;
+    std::unique_ptr<Texture> decode(const std::string& name, std::string png, Size pixels) override;
     std::unique_ptr<Texture> typeset(const std::string& text, const TextStyle& style) override;
     void drawFan(Texture* texture, std::span<const Vertex> fan, Blend blend) override;
     void setClip(std::optional<Rect> clip) override;
