@@ -28,8 +28,7 @@ public:
     int getInt(std::string_view key) const { return find(key).value_or(0); }
     bool getBool(std::string_view key) const { return getInt(key) != 0; }
 
-    void setInt(std::string_view key, int value);
-    void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+    void setInt(std::string_view key, int value);  // A boolean is 0 or 1.
     // Once this returns, what was set survives the death of the process.
     void flush();
 
