@@ -185,5 +185,31 @@ TEST_F(RoomSkeleton, TheBackKeyLeavesCleanlyInEveryPhase) {
     EXPECT_EQ(scene(), "LevelScreen");
 }
 
+TEST_F(RoomSkeleton, AFinishedRoomCanBeReplayedAfreshOrLeftForTheChooser) {
+    const auto finishRoom = [&] {
+        tidy();
+        clean();
+        for (std::size_t task = 0; task < sheet().tasks.size(); ++task) room().taskSolved();
+        expectRoomFinished();
+    };
+    enterRoom(3);
+    finishRoom();
+    tap("LS_Back.png");
+    wait(1);
+    ASSERT_TRUE(isOpen("LevelComplete")) << "the dimmer keeps the room still";
+
+    tap("LCS_Replay.png");
+    waitForScene("LoadingScreen");
+    EXPECT_FALSE(director().isFading());
+    waitForScene("View2_BathRoom");
+    wait(1.6f);
+    EXPECT_THAT(texts(), testing::ElementsAre("10"));
+
+    finishRoom();
+    tap("LCS_LevelScreen.png");
+    waitForScene("LoadingScreen");
+    waitForScene("LevelScreen");
+}
+
 }  // namespace
 }  // namespace game
