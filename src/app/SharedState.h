@@ -9,7 +9,6 @@ struct SharedState {
     bool isMusic = true;
     bool isVocal = true;
 
-    bool PopupOpen = false;  // A task popup covers the room.
 
     int HOTotalCoin = 0;
     int HOSelectedLevel = 1;

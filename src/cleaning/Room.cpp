@@ -14,7 +14,6 @@ std::size_t stepsFrom(Tier first, Tier tier) {
 }  // namespace
 
 void Room::init() {
-    shared.PopupOpen = false;
     setSize({});  // So that the squeeze scales about the origin.
     hints_ = add<Hand_Indication>(500);
     tidying_ = add<Tidying>(sheet_, *hints_);
@@ -64,7 +63,7 @@ void Room::LoadBannerAds() {
 bool Room::isHolding() const { return tidying_->isHolding() || toolPanel_->isHolding(); }
 
 bool Room::onTouchesBegan(const Touch& touch) {
-    if (shared.PopupOpen) return true;
+    if (popupOpen_) return true;  // Its touches are the popup's.
     const Vec2 point = toLocal(touch.location);
     if (backButton_->contains(point)) {
         pressButton(*backButton_, ReplaceBack);
@@ -110,12 +109,12 @@ void Room::advancePhase() {
 void Room::openTask() {
     playSound(sounds::button);
     hints_->HideHand();
-    shared.PopupOpen = true;
+    popupOpen_ = true;
     sheet_.tasks[currentTask_].openPopup(*this);
 }
 
 void Room::taskSolved() {
-    shared.PopupOpen = false;
+    popupOpen_ = false;
     const Task& task = sheet_.tasks[currentTask_];
     const auto [object, companion] = tasks_[currentTask_];
     task.mendedPicture.empty() ? object->hide() : object->setPicture(task.mendedPicture);

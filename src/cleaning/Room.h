@@ -50,6 +50,7 @@ private:
     Sprite* backButton_ = nullptr;
     std::vector<TaskSprites> tasks_;
     std::size_t currentTask_ = 0;
+    bool popupOpen_ = false;
 };
 
 }  // namespace game

@@ -109,11 +109,17 @@ void TaskPopup::showRing(Vec2 target) {
     hints_->Round1Indi1(target);
 }
 
-void TaskPopup::finishAfter(float seconds) { scheduleOnce(&TaskPopup::LevelComplete, seconds); }
+void TaskPopup::finish(float seconds, Ending ending) {
+    ending_ = ending;
+    if (ending != Ending::InputOn) holdInputToTheEnd();
+    if (seconds <= 0) return LevelComplete();
+    scheduleOnce(&TaskPopup::LevelComplete, seconds);
+}
 
 void TaskPopup::LevelComplete() {
-    if (restoresInput_) Touch_Enable();
-    dynamic_cast<Room&>(*parent()).taskSolved();
+    auto& room = dynamic_cast<Room&>(*parent());
+    if (ending_ == Ending::InputStaysOff) room.holdInputUntilNextPopup();
+    room.taskSolved();
     removeFromParent();
 }
 

@@ -71,12 +71,13 @@ protected:
     // Marks a target with the pulsing ring, which may still be there after a miss.
     void showRing(Vec2 target);
 
-    // Schedules LevelComplete.
-    void finishAfter(float seconds);
-    // Reports to the room and closes the popup. Input is switched back on, unless `keepInputOff`
-    // has left that to the level-complete popup.
-    void LevelComplete();
-    void keepInputOff() { restoresInput_ = false; }
+    enum class Ending {
+        InputOn,        // The player may go on touching while the popup waits to close.
+        InputOff,       // Input is off from now until the popup has closed,
+        InputStaysOff,  // and after that, until the room opens its next popup.
+    };
+    // The one way a popup closes: after `seconds`, or at once, it reports to the room and goes.
+    void finish(float seconds, Ending ending = Ending::InputOn);
 
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
@@ -84,6 +85,7 @@ protected:
 
 private:
     void init() final;
+    void LevelComplete();
 
     std::string_view tray_;
     Layer* content_ = nullptr;
@@ -91,7 +93,7 @@ private:
     Rubbing* rubbing_ = nullptr;
     std::list<std::pair<const Sprite*, Draggable>> draggables_;
     const Draggable* held_ = nullptr;
-    bool restoresInput_ = true;
+    Ending ending_ = Ending::InputOn;
 };
 
 }  // namespace game

@@ -63,7 +63,6 @@ void HO_LevelComplete::onTouchesEnded(const Touch& touch) {
 }
 
 void HO_LevelComplete::askForVideo() {
-    Touch_Enable();
     // A late reward may have used the offer up while its button was being pressed again.
     if (videoButton_->isVisible()) video_->Replace_Video();
 }

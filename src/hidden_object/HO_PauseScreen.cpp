@@ -27,9 +27,6 @@ void HO_PauseScreen::ReplayNo() {
     pressButton(*resume_, [this] { NoAction(); });
 }
 
-void HO_PauseScreen::NoAction() {
-    Touch_Enable();
-    removeFromParent();
-}
+void HO_PauseScreen::NoAction() { removeFromParent(); }
 
 }  // namespace game

@@ -136,7 +136,7 @@ void PlayArea::find(int object, std::size_t slot) {
     ChangeString(slot);
 
     if (!targets_.areAllFound()) return pauseInput(0.1f);
-    Touch_Disable();
+    holdInputToTheEnd();
     scheduleOnce(&PlayArea::LevelCompleted, 1.0f);
 }
 
@@ -161,8 +161,7 @@ void PlayArea::DelayTimeMethod(int wrongObject) {
 template <class Popup>
 void PlayArea::pressToOpen(Sprite& button) {
     tapStart_.reset();  // A finger that is held until the popup is up must not tap through it.
-    Touch_Disable();
-    button.run(sequence(press(interfaceScale()), call([this] { open<Popup>(*this, overlayZ); })));
+    button.run(holdingInput(sequence(press(interfaceScale()), call([this] { open<Popup>(*this, overlayZ); }))));
 }
 
 void PlayArea::buyHint() {

@@ -21,9 +21,7 @@ void WatchVideo_Popup::CallNow() {
     pressButton(*yes_, accept, sounds::none);
 }
 
-void WatchVideo_Popup::NowRate() {
-    Touch_Enable();
-    video_->Replace_Video();
+void WatchVideo_Popup::NowRate() { video_->Replace_Video();
 }
 
 void WatchVideo_Popup::CallNotNow() {
@@ -31,11 +29,7 @@ void WatchVideo_Popup::CallNotNow() {
     pressButton(*no_, decline, sounds::none);
 }
 
-// A late reward can close the popup in the middle of a press, so input is always handed back here.
-void WatchVideo_Popup::LaterMethod() {
-    Touch_Enable();
-    removeFromParent();
-}
+void WatchVideo_Popup::LaterMethod() { removeFromParent(); }
 
 void WatchVideo_Popup::grantCoins() {
     addCoins(coinsForVideo);

@@ -2,14 +2,16 @@
 // the back key, and keeps input off for its first second so that the tap that opened it is not
 // taken twice.
 //
-// There is one input switch for the whole game. Whoever turns it off must see to it that something
-// turns it on again: a pause that ends, or the next screen or popup.
+// Input is off for the whole game while any screen or popup holds a pause. A screen's pauses are its
+// own: each ends by itself, when its span runs out, when the action that holds it ends, or when the
+// screen goes away. Nobody switches input on.
 #pragma once
 
 #include "app/Design.h"
 #include "app/Routes.h"
 #include "app/Sounds.h"
 #include "engine/actions/Actions.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/Listeners.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -36,19 +38,24 @@ public:
         T* screen = parent.add<T>(std::forward<Arguments>(arguments)...);
         screen->setZ(z);
         static_cast<Screen*>(screen)->start();
+        if (auto* opener = dynamic_cast<Screen*>(&parent)) opener->untilNextPopup_.release();
         return screen;
     }
 
-    // Both switch the dispatcher and this screen's back key.
-    void Touch_Enable();
-    void Touch_Disable();
+    // Input is off for `seconds`. A newer span replaces the one that is running.
     void pauseInput(float seconds);
+    // Runs as `action`, and holds input off until the action ends, is stopped, or loses its node.
+    Action holdingInput(Action action);
+    // Input stays off for the rest of this screen's life,
+    void holdInputToTheEnd();
+    // or until it opens its next popup.
+    void holdInputUntilNextPopup();
 
 protected:
     enum class Input {
         AfterOneSecond,
-        BackKeyAfterTwo,  // Touch_Enable switches the dispatcher alone.
-        Off,              // Left for the next screen to switch on.
+        BackKeyAfterTwo,  // Pauses leave the back key alone.
+        Off,              // For the whole life of the screen.
         Untouched,
     };
 
@@ -60,17 +67,27 @@ protected:
     // Screens claim every touch, and swallow none.
     bool onTouchesBegan(const Touch& /*touch*/) override { return true; }
 
-    // The usual button press: a sound, input off, the animation, and then the action.
+    // The usual button press: a sound, then input off for the animation and the action.
     void pressButton(Node& button, std::function<void()> action, std::string_view sound = sounds::button);
     // Loads pictures that sprites will change to, so that no file is read in the middle of a drag.
     void preload(const std::vector<std::string>& names);
 
 private:
     void start();
+    void Touch_Enable();
     void KeyBackOn() { setKeypadEnabled(true); }
     void onKeyReleased(int keyCode) final;
+    // A pause also silences this screen's back key, unless the screen keeps that apart.
+    void pauseBackKey(bool paused);
+    void endSpan();
+    void onRemoved() override;
 
     Input input_;
+    InputPause debounce_;
+    InputPause span_;
+    InputPause toTheEnd_;
+    InputPause untilNextPopup_;
+    std::vector<std::weak_ptr<InputPause>> heldByActions_;
     std::vector<std::shared_ptr<Picture>> preloaded_;
 };
 

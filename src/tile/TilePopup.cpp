@@ -28,11 +28,8 @@ void TilePopup::popIn(std::string_view sound) {
 }
 
 void TilePopup::popOut(std::string_view sound) {
-    Touch_Disable();
-    content_->run(sequence(swell(plainScale * 1.1f, sound, {}), call([this] {
-                               Touch_Enable();
-                               removeFromParent();
-                           })));
+    holdInputToTheEnd();
+    content_->run(sequence(swell(plainScale * 1.1f, sound, {}), call([this] { removeFromParent(); })));
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ protected:
 
     // The content swells from nothing and settles. Any sound is played when it is largest.
     void popIn(std::string_view sound = sounds::none);
-    // The reverse, after which the popup is gone and input is on.
+    // The reverse, with input off until the popup is gone.
     void popOut(std::string_view sound = sounds::none);
 
 private:

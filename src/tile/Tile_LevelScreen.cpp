@@ -33,8 +33,8 @@ Sprite* Tile_LevelScreen::dropIn(std::string_view picture, Vec2 place, float aft
 void Tile_LevelScreen::onTouchesEnded(const Touch& touch) {
     const Vec2 point = toLocal(touch.location);
     if (playButton_->contains(point)) {
-        Touch_Disable();
-        playButton_->run(sequence(press(interfaceScale()), call([] { loadDestination(destination::tilePlayArea); })));
+        const auto play = [] { loadDestination(destination::tilePlayArea); };
+        playButton_->run(holdingInput(sequence(press(interfaceScale()), call(play))));
     } else if (backButton_->contains(point)) {
         pressButton(*backButton_, [] { cutTo(Route::Main_LevelScreen); });
     }

@@ -69,7 +69,7 @@ void Tile_Level_Completed::addProgressBar(int step) {
 
 void Tile_Level_Completed::NextAction() {
     playSound(sounds::button);
-    Touch_Disable();
+    holdInputToTheEnd();
     nextButton_->run(press(plainScale));
     content().run(sequence(delay(0.3f), scaleTo(0.2f, 1.1f), scaleTo(0.2f, 0), startNextLevel()));
 }
@@ -94,7 +94,7 @@ void Tile_Level_Completed::openGiftBox() {
 }
 
 void Tile_Level_Completed::ClaimAction() {
-    Touch_Disable();
+    holdInputToTheEnd();
     claimButton_->run(press(plainScale));
     const auto flyAway = [] { return moveBy(1.0f, {800, 500}); };
     giftIcon_->run(flyAway());

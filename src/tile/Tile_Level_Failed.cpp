@@ -23,11 +23,10 @@ void Tile_Level_Failed::init() {
 }
 
 void Tile_Level_Failed::CloseAction() {
-    // A late reward would take the popup away in mid-press, and leave input off for good.
+    // Once the player has closed the offer, a late reward no longer continues the level.
     video_->stopWaiting();
     playSound(sounds::button);
-    Touch_Disable();
-    content().run(sequence(press(plainScale), call([] { cutTo(Route::Tile_PlayArea); })));
+    content().run(holdingInput(sequence(press(plainScale), call([] { cutTo(Route::Tile_PlayArea); }))));
 }
 
 void Tile_Level_Failed::playOn() {

@@ -122,7 +122,6 @@ void Tile_PlayArea::WatchAdsPopup() {
 }
 
 void Tile_PlayArea::offer(const Booster& booster) {
-    leaveInputToPopup();
     shared.WatchAdsSelected = booster.number;
     open<Tile_WatchAds_Popup>(*this, boosterPopupZ, [this, &booster] { AfterAdEffect(booster); });
 }
@@ -131,8 +130,9 @@ void Tile_PlayArea::AfterAdEffect(const Booster& booster) {
     std::array{hintButton_, undoButton_, shuffleButton_}.at(booster.number - 1)->celebrate();
 }
 
+// Input stays off until the popup's own first second is over.
 void Tile_PlayArea::win() {
-    leaveInputToPopup();
+    holdInputUntilNextPopup();
     playSound(sounds::boardCleared);
     scheduleOnce(&Tile_PlayArea::CallLevelComplete, 1.0f);
 }
@@ -140,7 +140,6 @@ void Tile_PlayArea::win() {
 void Tile_PlayArea::CallLevelComplete() { open<Tile_Level_Completed>(*this, resultPopupZ); }
 
 void Tile_PlayArea::CallLevelFailed() {
-    leaveInputToPopup();
     open<Tile_Level_Failed>(*this, resultPopupZ, [this] { AfterWatchVideo(); });
 }
 
@@ -154,12 +153,6 @@ void Tile_PlayArea::AfterWatchVideo() {
 
 void Tile_PlayArea::CallHintAfterAdsMethod() {
     if (hint::completeGroup(*board_, *matching_)) scheduleOnce(&Tile_PlayArea::CallHintAfterAdsMethod, 1.0f);
-}
-
-// A pause that is still running must not switch input on before the popup does.
-void Tile_PlayArea::leaveInputToPopup() {
-    Touch_Disable();
-    unschedule(&Screen::Touch_Enable);
 }
 
 }  // namespace game

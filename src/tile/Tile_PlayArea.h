@@ -38,7 +38,6 @@ private:
     void AfterWatchVideo();
     void CallHintAfterAdsMethod();
 
-    void leaveInputToPopup();
 
     Node* content_ = nullptr;
     Sprite* backButton_ = nullptr;

@@ -155,14 +155,14 @@ TEST_F(RoomSkeleton, AFinishedToolStaysInThePanelAndTasksWaitForTheLastRelease) 
 
     const Vec2 firstTask = inRoom(sheet().tasks[0].object.position);
     tap(firstTask);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
     pickTool(4);
     for (const Vec2 place : sheet().slots[4].dirt.places) rub(fingerFor(4, place), 123);
     EXPECT_FALSE(handIsWorking());
     up(windowCentre);
     EXPECT_EQ(hand(), sheet().tasks[0].object.position);
     tap(firstTask);
-    EXPECT_TRUE(shared.PopupOpen);
+    EXPECT_TRUE(taskPopupIsOpen());
 }
 
 TEST_F(RoomSkeleton, TheBackKeyLeavesCleanlyInEveryPhase) {

@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(Touches, GoToTheTopmostFirstAndTheSwitchIsReadOnceForEachEvent) {
-    upper.whenTouched = [] { dispatcher().setEnabled(false); };
+    InputPause pause;
+    upper.whenTouched = [&] { pause = dispatcher().pause(); };
     down(windowCentre);
     move(windowCentre);
     up(windowCentre);

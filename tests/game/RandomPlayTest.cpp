@@ -92,7 +92,7 @@ private:
         clean();
         for (std::size_t i = 0; i < index; ++i) room().taskSolved();
         tap(inRoom(sheet().tasks.at(index).object.position));
-        ASSERT_TRUE(shared.PopupOpen);
+        ASSERT_TRUE(taskPopupIsOpen());
     }
 
     // Mostly on something that can be seen in the topmost popup, since that is where things happen.

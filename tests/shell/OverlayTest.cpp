@@ -107,9 +107,10 @@ TEST_F(Zoom, LostTouchesAndFingersOnOnePointDoNoHarm) {
     down({100, 100}, 5);
     cancel(5);
     down({100, 100}, 6);
-    dispatcher().setEnabled(false);
-    up({100, 100}, 6);
-    dispatcher().setEnabled(true);
+    {
+        const InputPause pause = dispatcher().pause();
+        up({100, 100}, 6);
+    }
     drag({500, 400}, {540, 400});
     EXPECT_EQ(zoom.scale().x, 2);
     EXPECT_THAT(zoom.position(), IsNear(Vec2{552, 384}));

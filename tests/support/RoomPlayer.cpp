@@ -1,6 +1,7 @@
 #include "support/RoomPlayer.h"
 
 #include "cleaning/Dustbin.h"
+#include "cleaning/TaskPopup.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,12 @@ Vec2 onScreen(Vec2 point) {
 }
 
 }  // namespace
+
+bool taskPopupIsOpen() {
+    return std::ranges::any_of(Harness::screen().children(), [](const auto& child) {
+        return !child->isRemoved() && dynamic_cast<const TaskPopup*>(child.get()) != nullptr;
+    });
+}
 
 void RoomPlayer::enterRoom(int number) {
     open("LevelScreen");
@@ -122,7 +129,7 @@ void RoomPlayer::expectCannotBePicked(std::string_view picture) {
 }
 
 void RoomPlayer::waitForPopupToClose() {
-    waitUntil([] { return !shared.PopupOpen; }, "the task popup to close");
+    waitUntil([] { return !taskPopupIsOpen(); }, "the task popup to close");
 }
 
 void RoomPlayer::rubWith(std::string_view tool, Vec2 point, int moves) {

@@ -7,6 +7,9 @@
 
 namespace game {
 
+// Whether a task popup is up over the running room.
+bool taskPopupIsOpen();
+
 class RoomPlayer : public Player {
 public:
     // From the room chooser, by scrolling to the place and tapping it, until the dustbin is in.

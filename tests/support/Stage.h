@@ -15,7 +15,6 @@ protected:
     Stage() {
         director().replaceScene(emptyScene());
         step();
-        dispatcher().setEnabled(true);
     }
 
     static Scene emptyScene() {

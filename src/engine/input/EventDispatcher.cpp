@@ -1,5 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -23,8 +25,22 @@ Listener* listenerIn(Node* node) {
 
 }  // namespace
 
+InputPause::InputPause(std::shared_ptr<int> holders) : holders_(std::move(holders)) { ++*holders_; }
+
+InputPause& InputPause::operator=(InputPause&& other) noexcept {
+    if (this != &other) {
+        release();
+        holders_ = std::move(other.holders_);
+    }
+    return *this;
+}
+
+void InputPause::release() {
+    if (holders_) --*std::exchange(holders_, nullptr);
+}
+
 bool EventDispatcher::isDelivering() const {
-    return enabled_ && director().runningScene() && !director().isFading() && director().isAnimating();
+    return !isPaused() && director().runningScene() && !director().isFading() && director().isAnimating();
 }
 
 void EventDispatcher::dispatch(TouchPhase phase, std::span<const Touch> touches) {

@@ -29,6 +29,7 @@ void Node::removeFromParent() {
         node.removed_ = true;
         node.agenda_.stopActions();
         node.agenda_.cancelTimers();
+        node.onRemoved();
     });
     director().discard(parent_->extract(*this));
 }

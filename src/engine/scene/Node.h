@@ -128,6 +128,8 @@ public:
 protected:
     virtual void update(float /*dt*/) {}
     virtual void draw(Painter& /*painter*/, const Transform& /*toScreen*/) {}
+    // Called when the node, or a node above it, is taken out of the tree; it lives on to the frame's end.
+    virtual void onRemoved() {}
     // Makes the position that of the lower-left corner; the anchor is then only the pivot.
     void placeByCorner() { placedByCorner_ = true; }
 

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(Bathroom, IsPlayedFromTheChooserToTheEnd) {
     for (const std::size_t locked : {1U, 2U}) tap(inRoom(sheet().tasks[locked].object.position));
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 
     openToilet();
     EXPECT_TRUE(sees("PA2_Mirror_2.png"));
@@ -110,9 +110,9 @@ TEST_F(Bathroom, MirrorToolsWorkInTurnAndStayWhereTheyAreMissed) {
     wait(0.5f);
     EXPECT_FALSE(isLooping(sounds::glue));
     EXPECT_EQ(sprite("PA2_Mirror_Middle_Crack_2.png").opacity(), 255);
-    EXPECT_TRUE(shared.PopupOpen);
+    EXPECT_TRUE(taskPopupIsOpen());
     wait(0.2f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 }
 
 TEST_F(Bathroom, TheRodIsWeldedOnceAndOnlyAfterItsPartIsBack) {
@@ -135,7 +135,7 @@ TEST_F(Bathroom, TheRodIsWeldedOnceAndOnlyAfterItsPartIsBack) {
     EXPECT_GT(sparks.particleCount(), 0);
     expectCannotBePicked(welder);
     wait(0.2f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 }
 
 TEST_F(Bathroom, ToiletToolsWorkInTurnAndGoHomeWhenMissed) {
@@ -165,9 +165,9 @@ TEST_F(Bathroom, ToiletToolsWorkInTurnAndGoHomeWhenMissed) {
           "PA2_Toilet_Germs_3.png", "PA2_Toilet_Flusher_1.png", "PA2_Toilet_Flusher_2.png", bottle}) {
         EXPECT_FALSE(sees(gone)) << gone;
     }
-    EXPECT_TRUE(shared.PopupOpen);
+    EXPECT_TRUE(taskPopupIsOpen());
     wait(0.2f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ using testing::IsEmpty;
 TEST_F(Beach, PlaysFromTheChooserToTheEnd) {
     playUpToTasks(5, "beach");
     tap("PA5_Boat_1.png");
-    EXPECT_FALSE(shared.PopupOpen) << "the sign comes first";
+    EXPECT_FALSE(taskPopupIsOpen()) << "the sign comes first";
 
     openTask(0, "View_5_Board_Popup");
     shot("beach-board-1-broken");
@@ -107,7 +107,7 @@ TEST_F(Beach, PlaysFromTheChooserToTheEnd) {
     waitForPopupToClose();
     EXPECT_EQ(timesHeard(sounds::hammer), 8);
     tap("PA5_Board_2.png");
-    EXPECT_FALSE(shared.PopupOpen) << "the sign is mended";
+    EXPECT_FALSE(taskPopupIsOpen()) << "the sign is mended";
 
     openTask(1, "View_5_Boat_Popup");
     shot("beach-boat-1-dirty");
@@ -187,10 +187,10 @@ TEST_F(Beach, NailsAreSetAndDrivenInEitherOrderAndEachOnlyOnce) {
         carry(hammer, gripFor(second));
         wait(1.95f);
         EXPECT_FALSE(inputIsOn());
-        EXPECT_TRUE(shared.PopupOpen);
+        EXPECT_TRUE(taskPopupIsOpen());
         wait(0.1f);
         EXPECT_TRUE(inputIsOn());
-        EXPECT_FALSE(shared.PopupOpen);
+        EXPECT_FALSE(taskPopupIsOpen());
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(Beach, ThePumpWorksOnlyOnTheFlatTubeAndKeepsInputOffUntilThePopupCloses) 
     wait(1.4f);
     EXPECT_FALSE(inputIsOn());
     wait(0.1f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 }
 
 TEST_F(Beach, LeavingWithAPopupOpenDoesNotFreezeTheNextRoom) {

@@ -82,7 +82,7 @@ TEST_F(Bus, IsPlayedFromTheChooserToTheEnd) {
     ASSERT_EQ(scene(), "View_8_Bus");
     EXPECT_EQ(timesHeard(sounds::spray), 0);
     for (const Vec2 notYet : {Vec2{631, 692}, Vec2{811, 345}, Vec2{640, 532}}) tap(inRoom(notYet));
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 
     repairBody();
     EXPECT_FALSE(sees("PA8_Crack_1.png") || sees("PA8_Crack_2.png"));
@@ -139,9 +139,9 @@ TEST_F(Bus, BodyIsPatchedThenPaintedThenSprayed) {
     rubWith(canIcon, belowScratch, 1);
     EXPECT_FALSE(sees(scratch));
     wait(1.9f);
-    EXPECT_TRUE(shared.PopupOpen);
+    EXPECT_TRUE(taskPopupIsOpen());
     wait(0.2f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 }
 
 TEST_F(Bus, FanBladesFitOnlyTheirOwnShadowsInAnyOrder) {
@@ -162,7 +162,7 @@ TEST_F(Bus, FanBladesFitOnlyTheirOwnShadowsInAnyOrder) {
             EXPECT_FALSE(sees(blade(number)));
         }
         wait(1.1f);
-        EXPECT_FALSE(shared.PopupOpen);
+        EXPECT_FALSE(taskPopupIsOpen());
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(Bus, MirrorTakesItsGlassOnlyWhenWashedAndOnlyOnce) {
     wait(1.3f);
     EXPECT_FALSE(inputIsOn());
     wait(0.2f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
     EXPECT_TRUE(inputIsOn());
 }
 

@@ -125,9 +125,9 @@ TEST_F(Garden, CageToolsWorkInTurnAndGoHomeWhenMissed) {
     EXPECT_FALSE(inputIsOn());
     wait(1);
     EXPECT_FALSE(sees("PA4_Cage_Crack.png"));
-    EXPECT_TRUE(shared.PopupOpen);
+    EXPECT_TRUE(taskPopupIsOpen());
     wait(0.2f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
     EXPECT_TRUE(inputIsOn());
 }
 
@@ -154,7 +154,7 @@ TEST_F(Garden, ChairToolsWorkInTurnAndGoHomeWhenMissed) {
     wait(0.9f);
     expectCannotBePicked(leg);
     wait(0.2f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 }
 
 }  // namespace

@@ -79,9 +79,9 @@ protected:
 
     void expectClosesAfter(float seconds) {
         wait(seconds - 0.1f);
-        EXPECT_TRUE(shared.PopupOpen);
+        EXPECT_TRUE(taskPopupIsOpen());
         wait(0.2f);
-        EXPECT_FALSE(shared.PopupOpen);
+        EXPECT_FALSE(taskPopupIsOpen());
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(SwimmingPool, IsPlayedFromTheChooserToTheEnd) {
     playUpToTasks(7, "pool");
     ASSERT_EQ(scene(), "View_7_Swimming");
     for (const Vec2 locked : {Vec2{378, 636}, Vec2{890, 553}}) tap(inRoom(locked));
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 
     patchTube();
     EXPECT_TRUE(sees("PA7_Move_Trash_62.png"));

@@ -36,7 +36,7 @@ using testing::ElementsAre;
 TEST_F(Tent, PlaysFromTheChooserToTheEnd) {
     playUpToTasks(6, "tent");
     tap("PA6_Tent_Crack.png");
-    EXPECT_FALSE(shared.PopupOpen) << "the tool box comes first";
+    EXPECT_FALSE(taskPopupIsOpen()) << "the tool box comes first";
 
     openTask(0, "View_6_Tent_Box");
     shot("tent-box-1-empty");
@@ -50,7 +50,7 @@ TEST_F(Tent, PlaysFromTheChooserToTheEnd) {
     shot("tent-box-3-packed");
     waitForPopupToClose();
     tap("PA6_Box_2.png");
-    EXPECT_FALSE(shared.PopupOpen) << "the box is packed";
+    EXPECT_FALSE(taskPopupIsOpen()) << "the box is packed";
 
     openTask(1, "View_6_Tent_Popup");
     shot("tent-tear-1-torn");
@@ -108,14 +108,14 @@ TEST_F(Tent, ToolsArePackedInAnyOrderAndOnlyIntoTheirOwnHollows) {
 
     pack({4, 5, 1, 3});
     wait(1);
-    ASSERT_TRUE(shared.PopupOpen) << "a tool counts once, however often it is dropped in";
+    ASSERT_TRUE(taskPopupIsOpen()) << "a tool counts once, however often it is dropped in";
     forgetEvents();
     carry(2, 2);
     wait(0.95f);
     EXPECT_THAT(ghostOpacities(), Each(255));
     EXPECT_EQ(timesHeard(sounds::success), 1);
     wait(0.1f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
 }
 
 TEST_F(Tent, TheNeedleVanishesAfterAMissAndSewsOnlyOnce) {
@@ -138,7 +138,7 @@ TEST_F(Tent, TheNeedleVanishesAfterAMissAndSewsOnlyOnce) {
     EXPECT_FALSE(sees(needle));
     EXPECT_TRUE(sees("PA6_Tent_Doro_13.png"));
     wait(0.1f);
-    EXPECT_FALSE(shared.PopupOpen);
+    EXPECT_FALSE(taskPopupIsOpen());
     wait(1);
     EXPECT_EQ(timesHeard(sounds::needle), 12);
 }

@@ -38,7 +38,7 @@ void View2_Hanger_Popup::dropWelder() {
     welder_->setRotation(-30);
     welder_->setPosition({497, 528});
     sparks_->restart();
-    run(sequence(delay(1.5f), call(stopSounds), call([this] { LevelComplete(); })));
+    run(sequence(delay(1.5f), call(stopSounds), call([this] { finish(0); })));
 }
 
 }  // namespace game

@@ -77,7 +77,7 @@ void View2_Mirror_Popup::dropTube() {
                         moveTo(0.5f, {579, 450}), moveTo(0.5f, {502, 462}), moveTo(0.5f, {471, 408}), parkSelf()));
     glueLine_->run(sequence(fadeIn(gluingTime), call(stopSounds)));
     hints().Particle(crack_->position(), gluingTime);
-    finishAfter(gluingTime + 0.5f);
+    finish(gluingTime + 0.5f);
 }
 
 }  // namespace game

@@ -79,7 +79,7 @@ void View2_Toilet_Popup::dropFlusher() {
         germ->stopActions();
         germ->run(scaleTo(1.5f, 0.0f));
     }
-    finishAfter(flushingTime + 0.5f);
+    finish(flushingTime + 0.5f);
 }
 
 }  // namespace game

@@ -64,8 +64,7 @@ void View_5_Board_Popup::dropHammer() {
     drive(*struck);
     if (!std::ranges::all_of(fixings_, &Fixing::isDriven)) return pauseInput(1.5f);
     stage_ = Stage::Mended;
-    Touch_Disable();
-    finishAfter(2.0f);
+    finish(2.0f, Ending::InputOff);
 }
 
 void View_5_Board_Popup::drive(Fixing& fixing) {

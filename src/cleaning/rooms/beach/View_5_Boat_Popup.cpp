@@ -38,7 +38,7 @@ void View_5_Boat_Popup::onTouchesEnded(const Touch& touch) {
 void View_5_Boat_Popup::dropPump() {
     if (!pump_->touches(*flatTube_)) return pump_->putBack();
     hints().HideRound1();
-    Touch_Disable();
+    holdInputToTheEnd();
     inflate();
 }
 
@@ -50,7 +50,7 @@ void View_5_Boat_Popup::inflate() {
     pump_->run(repeatForever(animate(workingPump(), 0.15f)));
     flatTube_->run(sequence(animate(swellingTube(), 0.8f), hideSelf(), call([this] {
                                 stopSounds();
-                                finishAfter(1.5f);
+                                finish(1.5f, Ending::InputOff);
                             })));
 }
 

@@ -57,9 +57,7 @@ void View1_Machine_Popup::DoroAnimation() {
 
     stopMachine();
     carpet_->run(moveTo(0.5f, {319, 430}));
-    Touch_Disable();
-    keepInputOff();
-    finishAfter(1.0f);
+    finish(1.0f, Ending::InputStaysOff);
 }
 
 }  // namespace game

@@ -106,8 +106,7 @@ void View1_Pillow_Popup::dropPin() {
     pins_[pinsPlaced_++]->setOpacity(255);
     if (pinsPlaced_ <= pinsFollowedByHint) showDragHint(*cushion_, *tear_);
     if (pinsPlaced_ < pinCount) return;
-    Touch_Disable();
-    finishAfter(1.0f);
+    finish(1.0f, Ending::InputOff);
 }
 
 void View1_Pillow_Popup::showCushionWithout(std::size_t pins) {

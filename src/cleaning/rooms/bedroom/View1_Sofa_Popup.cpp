@@ -106,7 +106,7 @@ void View1_Sofa_Popup::sew() {
         sequence(rotateTo(0.1f, 10), rotateTo(0.1f, 0), rotateTo(0.1f, -10), soundEffect(sounds::needle))));
     heldNeedle_->setPosition({310, 332});
     heldNeedle_->run(
-        sequence(moveTo(stitches * secondsPerStitch, {436, 391}), parkSelf(), call([this] { finishAfter(1.0f); })));
+        sequence(moveTo(stitches * secondsPerStitch, {436, 391}), parkSelf(), call([this] { finish(1.0f); })));
 }
 
 }  // namespace game

@@ -50,8 +50,7 @@ void View_8_Bus_Mirror::dropGlass() {
     stage_ = Stage::Done;
     glass_->setPosition({614, 486});
     glass_->run(sequence(scaleTo(0.5f, 0.0f), call([this] { crack_->hide(); })));
-    scheduleOnce(&Screen::Touch_Disable, 1.0f);
-    finishAfter(2.0f);
+    run(sequence(delay(1.0f), call([this] { finish(1.0f, Ending::InputOff); })));
 }
 
 }  // namespace game

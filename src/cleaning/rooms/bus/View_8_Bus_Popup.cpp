@@ -66,7 +66,7 @@ void View_8_Bus_Popup::removeWeldingDust() {
     if (!rubbing().rub({&scratch_, 1}, quietCan.rub)) return;
     stage_ = Stage::Done;
     dismiss(*can_);
-    finishAfter(2.0f);
+    finish(2.0f);
 }
 
 }  // namespace game

@@ -45,7 +45,7 @@ void View_8_Fan_Popup::fit(int number, Sprite& blade, Sprite& shadow) {
     hints().Particle(shadow.position());
     blade.park();
     shadow.setPicture(numbered(fittedBlade, number));
-    if (++bladesFitted_ == std::ssize(missingBlades)) finishAfter(1.0f);
+    if (++bladesFitted_ == std::ssize(missingBlades)) finish(1.0f);
 }
 
 }  // namespace game

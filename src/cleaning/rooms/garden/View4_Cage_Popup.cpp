@@ -39,7 +39,7 @@ void View4_Cage_Popup::dropWelder() {
     welder_->setPosition({590, 361});
     welder_->run(sequence(delay(weldingTime), parkSelf()));
     crack_->run(fadeOut(weldingTime));
-    finishAfter(weldingTime + 1.0f);
+    finish(weldingTime + 1.0f);
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ void View4_Chair_Popup::dropLeg() {
     leg_->hide();
     stump_->setPicture(fittedLeg);
     hints().Particle(stump_->position());
-    finishAfter(1.0f);
+    finish(1.0f);
 }
 
 }  // namespace game

@@ -134,7 +134,7 @@ void View3_Fridge_Popup::dropFresh() {
     hints().Particle(fruit.place, 0.3f);
     if (++restocked_ < fruits_.size()) return;
     stage_ = Stage::Stocked;
-    finishAfter(1.0f);
+    finish(1.0f);
 }
 
 }  // namespace game

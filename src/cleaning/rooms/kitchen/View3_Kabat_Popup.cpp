@@ -52,8 +52,7 @@ void View3_Kabat_Popup::dropHammer() {
     strike(*part);
     looseParts_.erase(part);
     if (!looseParts_.empty()) return;
-    Touch_Disable();
-    finishAfter(3.0f);
+    finish(3.0f, Ending::InputOff);
 }
 
 void View3_Kabat_Popup::strike(const LoosePart& part) {

@@ -49,7 +49,7 @@ void View_7_Burger_Popup::addLayer() {
     stage_ = static_cast<Stage>(static_cast<int>(stage_) + 1);
     patty_->hide();
     burger_->setPicture(numbered(burgerWithLayers, ++layers_));
-    wanted() ? hints().Blink(wanted()->position(), 0) : finishAfter(2.0f);
+    wanted() ? hints().Blink(wanted()->position(), 0) : finish(2.0f);
 }
 
 }  // namespace game

@@ -50,7 +50,7 @@ void View_7_Speaker_Popup::dropScrewdriver() {
         showDragHint(*fittedPart_, *discardedPart_, screw->hintWait);
     } else {
         stage_ = Stage::Done;
-        finishAfter(secondsToTurn);
+        finish(secondsToTurn);
     }
 }
 
@@ -60,11 +60,9 @@ void View_7_Speaker_Popup::turn(Screw& screw) {
     screw.isOut = !screw.isOut;
     screw.sprite->run(animate(frames, 0.9f));
 
-    Touch_Disable();
     screwdriver_->setPosition(screw.screwdriverPlace);
     ScrewDriverAnimation();
-    screwdriver_->run(sequence(delay(secondsToTurn), parkSelf(), call([this, &screw] {
-                                   Touch_Enable();
+    screwdriver_->run(sequence(holdingInput(sequence(delay(secondsToTurn), parkSelf())), call([this, &screw] {
                                    screwdriver_->stopActions();
                                    screw.sprite->hide();
                                })));

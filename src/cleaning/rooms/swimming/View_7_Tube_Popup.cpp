@@ -50,13 +50,12 @@ void View_7_Tube_Popup::dropGlue() {
 void View_7_Tube_Popup::dropTape() {
     if (!tape_->touches(*rip_)) return tape_->putBack();
     stage_ = Stage::Done;
-    Touch_Disable();
     tape_->setPosition({504, 371});
     tape_->run(sequence(moveTo(1.0f, {672, 382}), parkSelf()));
     tapeStrip_->show();
     tapeStrip_->run(scaleTo(1.0f, plainScale));
     hints().Particle(glueLine_->position(), 1.3f);
-    finishAfter(2.0f);
+    finish(2.0f, Ending::InputOff);
 }
 
 }  // namespace game

@@ -41,7 +41,7 @@ void View_6_Tent_Box::pack(BoxTool& tool) {
     hints().Particle(tool.hollow, jumpTime);
     tool.loose->run(sequence(jumpTo(jumpTime, tool.hollow, 50), hideSelf()));
     tool.ghost->run(sequence(delay(jumpTime), fadeIn(0), call([this] { showEmptyHollows(0); })));
-    if (std::ranges::all_of(tools_, &BoxTool::isPacked)) finishAfter(1.0f);
+    if (std::ranges::all_of(tools_, &BoxTool::isPacked)) finish(1.0f);
 }
 
 void View_6_Tent_Box::showEmptyHollows(int opacity) {
