@@ -18,12 +18,11 @@ void Dustbin::slideOut(Vec2 exit) {
 
 bool Dustbin::receive(Sprite& trash, Vec2 home, Vec2 restingScale) {
     // The trash shrinks only on the next frame, so it is judged at the size at which it was carried.
-    trash.run(scaleTo(0, restingScale));
     if (!touches(trash)) {
-        trash.setZ(1);
-        hopHome(trash, home);
+        missBin(trash, home, restingScale);
         return false;
     }
+    trash.run(scaleTo(0, restingScale));
     playSound(sounds::intoBin);
     trash.run(sequence(moveTo(0.2f, position() + Vec2{0, 50}),
                        spawn(jumpBy(0.3f, {0, 0}, 60), rotateBy(0.3f, 180), scaleTo(0.3f, restingScale * 0.5f)),
@@ -37,6 +36,12 @@ void liftTrash(Sprite& trash, Vec2 restingScale) {
     playSound(sounds::tap);
     trash.run(scaleTo(0, restingScale * 1.5f));
     trash.setZ(10);
+}
+
+void missBin(Sprite& trash, Vec2 home, Vec2 restingScale) {
+    trash.run(scaleTo(0, restingScale));
+    trash.setZ(1);
+    hopHome(trash, home);
 }
 
 void hopHome(Sprite& item, Vec2 home) {

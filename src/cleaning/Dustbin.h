@@ -24,6 +24,8 @@ public:
 // Trash that is still tumbling or hopping cannot be picked up.
 bool canLiftTrash(const Sprite& trash, Vec2 point);
 void liftTrash(Sprite& trash, Vec2 restingScale);
+// Trash that is let go anywhere but in the bin goes back to its size and its home.
+void missBin(Sprite& trash, Vec2 home, Vec2 restingScale);
 // What a thing does when it is dropped in the wrong place.
 void hopHome(Sprite& item, Vec2 home);
 

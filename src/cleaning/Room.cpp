@@ -85,11 +85,16 @@ void Room::onTouchesMoved(const Touch& touch) {
     toolPanel_->drag(point);
 }
 
-void Room::onTouchesEnded(const Touch& /*touch*/) {
+void Room::onTouchesEnded(const Touch& /*touch*/) { letGo(true); }
+
+// A lost touch lets go the same way, but whatever was held misses every target.
+void Room::onTouchLost(const Touch& /*touch*/) { letGo(false); }
+
+void Room::letGo(bool dropped) {
     if (isHolding()) {
         hints_->HideHand();
         pauseInput(0.2f);
-        tidying_->drop();
+        dropped ? tidying_->drop() : tidying_->putBack();
         toolPanel_->drop();
     }
     advancePhase();

@@ -30,6 +30,8 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchLost(const Touch& touch) override;
+    void letGo(bool dropped);
     void onBackKey() override;
 
     void addTier(Tier tier);

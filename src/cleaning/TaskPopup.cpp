@@ -40,12 +40,16 @@ void TaskPopup::carry(Movable* thing, const Carrying& carrying) {
         rubbing_->moveMarker(thing->workingEnd());
         if (carrying.moved) carrying.moved();
     };
-    const auto drop = [thing, carrying] {
-        if (!carrying.dropped) return thing->putBack();
+    const auto putBack = [thing, carrying] {
+        if (carrying.returned) carrying.returned();
+        thing->putBack();
+    };
+    const auto drop = [thing, carrying, putBack] {
+        if (!carrying.dropped) return putBack();
         carrying.dropped();
         if (carrying.when() && thing->isOutOfReach()) thing->putBack();
     };
-    draggable(thing, {carrying.when, pick, drag, drop});
+    draggable(thing, {carrying.when, pick, drag, drop, putBack});
 }
 
 Sprite* TaskPopup::rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when,
@@ -86,6 +90,13 @@ void TaskPopup::onTouchesMoved(const Touch& touch) {
 void TaskPopup::onTouchesEnded(const Touch& /*touch*/) {
     const Draggable* dropped = std::exchange(held_, nullptr);
     if (dropped && dropped->drop) dropped->drop();
+}
+
+void TaskPopup::onTouchLost(const Touch& touch) {
+    const Draggable* lost = held_;
+    if (!lost || !lost->lose) return onTouchesEnded(touch);
+    held_ = nullptr;
+    lost->lose();
 }
 
 void TaskPopup::acknowledgePick() {

@@ -5,6 +5,9 @@
 // comes of it: with `carry` for a thing that itself follows the finger, with `rubbingTool` for an
 // icon that hands out a tool, and with `draggable` for anything else. All points are in the content
 // layer.
+//
+// A touch that the system takes away ends a drag the way a miss does: whatever is held goes back to
+// its place, and nothing counts as dropped on a target.
 #pragma once
 
 #include <list>
@@ -22,13 +25,15 @@ protected:
         std::function<void(Vec2 point)> pick = {};
         std::function<void(Vec2 point)> drag = {};
         std::function<void()> drop = {};
+        std::function<void()> lose = {};  // For a lost touch: a miss. Without it, the drop.
     };
 
     struct Carrying {
         std::function<bool()> when;
         std::function<void()> picked = {};
         std::function<void()> moved = {};
-        std::function<void()> dropped = {};  // Without this, the thing is put back.
+        std::function<void()> dropped = {};   // Without this, the thing is put back.
+        std::function<void()> returned = {};  // What else putting it back undoes.
     };
 
     static constexpr std::string_view noTray = {};
@@ -82,6 +87,7 @@ protected:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchLost(const Touch& touch) override;
 
 private:
     void init() final;

@@ -61,6 +61,17 @@ void Tidying::drop() {
     isTrash ? dropTrash(index) : dropMoveItem(index);
 }
 
+void Tidying::putBack() {
+    if (!held_) return;
+    const auto [isTrash, index] = *held_;
+    held_.reset();
+    if (isTrash) {
+        scheduleOnce(&Tidying::TrashhandIndication, 2.0f);
+        return missBin(*trash_[index], sheet_.trash.places[index], interfaceScale());
+    }
+    sendHome(index);
+}
+
 void Tidying::dropTrash(std::size_t index) {
     scheduleOnce(&Tidying::TrashhandIndication, 2.0f);
     if (!bin_->receive(*trash_[index], sheet_.trash.places[index], interfaceScale())) return;
@@ -71,14 +82,17 @@ void Tidying::dropTrash(std::size_t index) {
 void Tidying::dropMoveItem(std::size_t index) {
     Sprite& item = *moveItems_[index];
     Sprite& target = *targets_[index];
-    if (item.touches(target)) {
-        target.setOpacity(255);
-        item.hide();
-        item.park();
-        hints_.Particle(target.position());
-    } else {
-        hopHome(item, sheet_.moveItems.places[index]);
-    }
+    if (!item.touches(target)) return sendHome(index);
+    target.setOpacity(255);
+    item.hide();
+    item.park();
+    hints_.Particle(target.position());
+    showGhosts(0);
+    scheduleOnce(&Tidying::TrashhandIndication, 0.2f);
+}
+
+void Tidying::sendHome(std::size_t index) {
+    hopHome(*moveItems_[index], sheet_.moveItems.places[index]);
     showGhosts(0);
     scheduleOnce(&Tidying::TrashhandIndication, 0.2f);
 }

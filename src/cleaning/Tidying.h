@@ -20,6 +20,8 @@ public:
     bool isHolding() const { return held_.has_value(); }
     void drag(Vec2 point);
     void drop();
+    // Lets go without a drop: the thing goes home.
+    void putBack();
     bool isDone() const;
 
 private:
@@ -31,6 +33,7 @@ private:
     void pickMoveItem(std::size_t index);
     void dropTrash(std::size_t index);
     void dropMoveItem(std::size_t index);
+    void sendHome(std::size_t index);
     void showGhosts(int opacity);
     void TrashhandIndication();
 

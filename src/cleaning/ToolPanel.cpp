@@ -1,5 +1,7 @@
 #include "cleaning/ToolPanel.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -60,6 +62,10 @@ void ToolPanel::pick(Vec2 point) {
 
     held_ = &*slot;
     held_->icon->setOpacity(0);
+    if (std::exchange(held_->isFlyingOff, false)) {  // Taken again in the moment after it was let go.
+        held_->tool->animate(*held_->inUse);
+        if (held_->tool->hasDustpan) dustpan_->stopActions();
+    }
     held_->inUse->setPosition(point);
     PanelOut();
     if (!held_->tool->heldSound.empty()) loopSound(held_->tool->heldSound);
@@ -91,7 +97,8 @@ void ToolPanel::drop() {
 
 void ToolPanel::putDown(float wait, int iconOpacity) {
     Sprite& tool = *held_->inUse;
-    tool.run(sequence(delay(wait), flyOff(tool)));
+    held_->isFlyingOff = true;
+    tool.run(sequence(delay(wait), flyOff(tool), call([slot = held_] { slot->isFlyingOff = false; })));
     if (held_->tool->hasDustpan) dustpan_->run(sequence(delay(wait), flyOff(tool)));
     held_->icon->setOpacity(iconOpacity);
     held_ = nullptr;

@@ -28,6 +28,7 @@ private:
         Sprite* icon = nullptr;
         Sprite* inUse = nullptr;
         std::vector<Sprite*> dirt;
+        bool isFlyingOff = false;
     };
 
     void addDustpan(const Family& dirt);

@@ -25,6 +25,8 @@ struct Tool {
 
     // Adds the tool as it is in the hand, parked, with its animation running.
     Sprite* addTo(Node& parent, Vec2 fit) const;
+    // Stops whatever the tool was doing, and starts its own animation afresh.
+    void animate(Sprite& sprite) const;
 
     // The same tool with one thing changed, for a room that differs.
     constexpr Tool withRub(RubRule rule) const {

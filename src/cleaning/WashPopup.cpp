@@ -23,7 +23,7 @@ void WashPopup::addWash(const std::vector<Vec2>& foamPlaces, std::vector<Sprite*
                       .when = during(stage_, Stage::Spray),
                       .picked = [this] { pickSpray(); },
                       .moved = [this] { spray(); },
-                      .dropped = [this] { dropSpray(); },
+                      .returned = [this] { silenceSpray(); },
                   });
     carry(towel_, {.when = during(stage_, Stage::Wipe), .moved = [this] { wipe(); }});
 }
@@ -40,10 +40,9 @@ void WashPopup::spray() {
     dismiss(*spray_);
 }
 
-void WashPopup::dropSpray() {
+void WashPopup::silenceSpray() {
     stopSounds();
     mist_->stop();
-    spray_->putBack();
 }
 
 void WashPopup::wipe() {

@@ -17,7 +17,7 @@ private:
 
     void pickSpray();
     void spray();
-    void dropSpray();
+    void silenceSpray();
     void wipe();
 
     Stage stage_ = Stage::Spray;

@@ -35,6 +35,11 @@ void View_5_Boat_Popup::onTouchesEnded(const Touch& touch) {
     WashPopup::onTouchesEnded(touch);
 }
 
+void View_5_Boat_Popup::onTouchLost(const Touch& touch) {
+    if (isHolding()) stopSounds();
+    WashPopup::onTouchLost(touch);
+}
+
 void View_5_Boat_Popup::dropPump() {
     if (!pump_->touches(*flatTube_)) return pump_->putBack();
     hints().HideRound1();

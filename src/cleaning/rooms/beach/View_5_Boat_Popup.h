@@ -9,6 +9,7 @@ class View_5_Boat_Popup : public WashPopup {
 private:
     void addContent() override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchLost(const Touch& touch) override;
     void dropPump();
     void inflate();
 

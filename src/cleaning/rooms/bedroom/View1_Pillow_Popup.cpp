@@ -52,12 +52,14 @@ void View1_Pillow_Popup::addDraggables() {
                               .pick = [this](Vec2 point) { pickCleanStuffing(point); },
                               .drag = [this](Vec2 point) { stuffing_->setPosition(point); },
                               .drop = [this] { dropCleanStuffing(); },
+                              .lose = [this] { returnCleanStuffing(); },
                           });
     draggable(cushion_, {
                             .when = [this] { return stage_ == Stage::Pin && pinsPlaced_ < pinCount; },
                             .pick = [this](Vec2) { pickPin(); },
                             .drag = [this](Vec2 point) { heldPin_->setPosition(point); },
                             .drop = [this] { dropPin(); },
+                            .lose = [this] { returnPin(); },
                         });
 }
 
@@ -80,16 +82,17 @@ void View1_Pillow_Popup::pickCleanStuffing(Vec2 point) {
 }
 
 void View1_Pillow_Popup::dropCleanStuffing() {
-    if (!stuffing_->touches(*tear_)) {
-        stuffing_->hide();
-        cleanBowl_->setPicture(cleanBowlFull);
-        return;
-    }
+    if (!stuffing_->touches(*tear_)) return returnCleanStuffing();
     stage_ = Stage::Pin;
     pauseInput(0.5f);
     stuffing_->run(sequence(jumpTo(0.5f, fillingPlace, 50), call([this] { stuffing_->setPicture(cleanInTear); })));
     hints().Particle(fillingPlace, 0.5f);
     showDragHint(*cushion_, *tear_);
+}
+
+void View1_Pillow_Popup::returnCleanStuffing() {
+    stuffing_->hide();
+    cleanBowl_->setPicture(cleanBowlFull);
 }
 
 void View1_Pillow_Popup::pickPin() {
@@ -99,14 +102,18 @@ void View1_Pillow_Popup::pickPin() {
 }
 
 void View1_Pillow_Popup::dropPin() {
-    const bool hit = heldPin_->touches(*tear_);
+    if (!heldPin_->touches(*tear_)) return returnPin();
     heldPin_->park();
-    if (!hit) return showCushionWithout(pinsPlaced_);
 
     pins_[pinsPlaced_++]->setOpacity(255);
     if (pinsPlaced_ <= pinsFollowedByHint) showDragHint(*cushion_, *tear_);
     if (pinsPlaced_ < pinCount) return;
     finish(1.0f, Ending::InputOff);
+}
+
+void View1_Pillow_Popup::returnPin() {
+    heldPin_->park();
+    showCushionWithout(pinsPlaced_);
 }
 
 void View1_Pillow_Popup::showCushionWithout(std::size_t pins) {

@@ -14,8 +14,10 @@ private:
     void dropDirtyStuffing();
     void pickCleanStuffing(Vec2 point);
     void dropCleanStuffing();
+    void returnCleanStuffing();
     void pickPin();
     void dropPin();
+    void returnPin();
     void showCushionWithout(std::size_t pins);
 
     Stage stage_ = Stage::PullOut;

@@ -38,6 +38,7 @@ void View1_Sofa_Popup::addDraggables() {
                            .pick = [this](Vec2 point) { pickPliers(point); },
                            .drag = [this](Vec2 point) { heldPliers_->setPosition(point); },
                            .drop = [this] { dropPliers(); },
+                           .lose = [this] { returnPliers(); },
                        });
     carry(newSpring_, {.when = during(stage_, Stage::FitSpring), .dropped = [this] { dropSpring(); }});
     draggable(needle_, {
@@ -45,6 +46,7 @@ void View1_Sofa_Popup::addDraggables() {
                            .pick = [this](Vec2) { pickNeedle(); },
                            .drag = [this](Vec2 point) { heldNeedle_->setPosition(point); },
                            .drop = [this] { dropNeedle(); },
+                           .lose = [this] { returnNeedle(); },
                        });
 }
 
@@ -58,6 +60,10 @@ void View1_Sofa_Popup::dropPliers() {
     for (const BrokenPiece& piece : pieces_) {
         if (piece.sprite->isVisible() && heldPliers_->touches(*piece.sprite)) return pull(piece);
     }
+    returnPliers();
+}
+
+void View1_Sofa_Popup::returnPliers() {
     pliers_->show();
     heldPliers_->park();
 }
@@ -94,6 +100,10 @@ void View1_Sofa_Popup::pickNeedle() {
 
 void View1_Sofa_Popup::dropNeedle() {
     if (heldNeedle_->touches(*tear_)) return sew();
+    returnNeedle();
+}
+
+void View1_Sofa_Popup::returnNeedle() {
     needle_->show();
     heldNeedle_->park();
 }

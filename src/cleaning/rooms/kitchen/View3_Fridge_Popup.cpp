@@ -48,13 +48,13 @@ void View3_Fridge_Popup::addDraggables() {
                       .when = during(stage_, Stage::Wipe),
                       .picked = [this] { rubbing().showArrows(stains_); },
                       .moved = [this] { RemoveTowelDust(); },
-                      .dropped = [this] { dropTowel(); },
+                      .returned = [this] { rubbing().hideArrows(); },
                   });
     carry(brush_, {
                       .when = during(stage_, Stage::Dust),
                       .picked = [this] { pickBrush(); },
                       .moved = [this] { RemoveJaliDust(); },
-                      .dropped = [this] { dropBrush(); },
+                      .returned = [this] { returnBrush(); },
                   });
     for (const Fruit& fruit : fruits_) {
         draggable(fruit.rotten,
@@ -63,6 +63,7 @@ void View3_Fridge_Popup::addDraggables() {
                       .pick = [this, fruit](Vec2) { pickRotten(fruit); },
                       .drag = [fruit](Vec2 point) { fruit.rotten->setPosition(point + carryOffset); },
                       .drop = [this, fruit] { dropRotten(fruit); },
+                      .lose = [fruit] { missBin(*fruit.rotten, fruit.place, plainScale); },
                   });
     }
     draggable(basket_, {
@@ -70,6 +71,7 @@ void View3_Fridge_Popup::addDraggables() {
                            .pick = [this](Vec2 point) { pickFresh(point); },
                            .drag = [this](Vec2 point) { fruits_[restocked_].fresh->setPosition(point + carryOffset); },
                            .drop = [this] { dropFresh(); },
+                           .lose = [this] { missShadow(); },
                        });
 }
 
@@ -78,11 +80,6 @@ void View3_Fridge_Popup::RemoveTowelDust() {
     stage_ = Stage::Dust;
     dismiss(*towel_);
     showDragHint(*brush_, *fridge_);
-}
-
-void View3_Fridge_Popup::dropTowel() {
-    rubbing().hideArrows();
-    towel_->putBack();
 }
 
 void View3_Fridge_Popup::pickBrush() {
@@ -98,11 +95,10 @@ void View3_Fridge_Popup::RemoveJaliDust() {
     hints().OneWayMove(fruits_.front().place, binEntry, 1.0f);
 }
 
-void View3_Fridge_Popup::dropBrush() {
+void View3_Fridge_Popup::returnBrush() {
     rubbing().hideArrows();
     brush_->stopActions();
     brush_->setRotation(0);
-    brush_->putBack();
 }
 
 void View3_Fridge_Popup::pickRotten(const Fruit& fruit) {
@@ -123,10 +119,15 @@ void View3_Fridge_Popup::pickFresh(Vec2 point) {
     fruits_[restocked_].fresh->setPosition(point);
 }
 
+void View3_Fridge_Popup::missShadow() {
+    hints().HideHand();
+    fruits_[restocked_].fresh->park();
+}
+
 void View3_Fridge_Popup::dropFresh() {
     const Fruit& fruit = fruits_[restocked_];
+    if (!fruit.fresh->touches(*fruit.shadow)) return missShadow();
     hints().HideHand();
-    if (!fruit.fresh->touches(*fruit.shadow)) return fruit.fresh->park();
 
     pauseInput(0.4f);
     fruit.fresh->run(jumpTo(0.3f, fruit.place, 30));

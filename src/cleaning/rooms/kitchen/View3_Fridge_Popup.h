@@ -23,10 +23,10 @@ private:
     void addDraggables();
 
     void RemoveTowelDust();
-    void dropTowel();
     void pickBrush();
     void RemoveJaliDust();
-    void dropBrush();
+    void returnBrush();
+    void missShadow();
     void pickRotten(const Fruit& fruit);
     void dropRotten(const Fruit& fruit);
     void pickFresh(Vec2 point);

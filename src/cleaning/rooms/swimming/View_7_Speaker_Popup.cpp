@@ -25,6 +25,7 @@ void View_7_Speaker_Popup::addContent() {
                                     .pick = [this](Vec2) { hints().HideHand(); },
                                     .drag = [this](Vec2 point) { screwdriver_->setPosition(point); },
                                     .drop = [this] { dropScrewdriver(); },
+                                    .lose = [this] { screwdriver_->park(); },
                                 });
     carry(fittedPart_, {.when = during(stage_, Stage::TakeOffOldPart), .dropped = [this] { dropOldPart(); }});
     carry(newPart_, {.when = during(stage_, Stage::FitNewPart), .dropped = [this] { dropNewPart(); }});

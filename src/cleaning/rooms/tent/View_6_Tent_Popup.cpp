@@ -21,6 +21,7 @@ void View_6_Tent_Popup::addContent() {
                          .pick = [this](Vec2 point) { takeNeedle(point); },
                          .drag = [this](Vec2 point) { needle_->setPosition(point); },
                          .drop = [this] { dropNeedle(); },
+                         .lose = [this] { needle_->park(); },
                      });
 }
 
