@@ -173,5 +173,26 @@ TEST_F(DesktopInput, TheWheelIsAPinchAboutThePointerThatEndsInNoTap) {
     EXPECT_EQ(poll(), "b(40, 50)(60, 50)m(38.5, 50)(61.5, 50)c(38.5, 50)(61.5, 50)");
 }
 
+TEST_F(DesktopInput, AWindowThatLosesTheFocusOrThePointerCancelsThePressesOnIt) {
+    const auto windowEvent = [](SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.window.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&event);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, 20, 40);
+    finger(SDL_FINGERDOWN, 1, 0.25f);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(poll(), "b(10, 90)b(25, 50)c(10, 90)c(25, 50)");
+    mouse(SDL_MOUSEMOTION, 30, 40);
+    mouse(SDL_MOUSEBUTTONUP, 30, 40);
+    EXPECT_EQ(poll(), "") << "what was cancelled does not end again";
+
+    mouse(SDL_MOUSEBUTTONDOWN, 20, 40);
+    windowEvent(SDL_WINDOWEVENT_LEAVE);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(poll(), "b(10, 90)c(10, 90)");
+}
+
 }  // namespace
 }  // namespace game

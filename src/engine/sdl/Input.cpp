@@ -43,6 +43,9 @@ void Input::handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_ESCAPE) handlers_.backKey();
             return;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                cancelPresses();
+            }
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) handlers_.minimise(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                 event.window.event == SDL_WINDOWEVENT_SHOWN) {
@@ -74,7 +77,15 @@ void Input::handleTouch(TouchPhase phase, const Touch& touch) {
         return;
     }
     flushMoves();
+    std::erase_if(pressed_, [&](const Touch& earlier) { return earlier.finger == touch.finger; });
+    if (phase == TouchPhase::Began) pressed_.push_back(touch);
     handlers_.touch(phase, {&touch, 1});
+}
+
+void Input::cancelPresses() {
+    flushMoves();
+    mouseIsDown_ = false;
+    for (const Touch& touch : std::exchange(pressed_, {})) handlers_.touch(TouchPhase::Cancelled, {&touch, 1});
 }
 
 void Input::flushMoves() {

@@ -34,6 +34,8 @@ private:
     void handleMouse(TouchPhase phase, Uint32 device, int x, int y);
     void handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger);
     void handleTouch(TouchPhase phase, const Touch& touch);
+    // The window has lost the pointer or the focus, so no finger that is down will be seen to lift.
+    void cancelPresses();
     void pinch(float notches);
     void flushMoves();
     Vec2 fromFractions(float x, float y) const { return Vec2{x, 1 - y} * designSize_.corner(); }
@@ -42,6 +44,7 @@ private:
     Size windowSize_;
     Handlers handlers_;
     std::vector<Touch> moves_;
+    std::vector<Touch> pressed_;
     Vec2 pointer_;
     bool mouseIsDown_ = false;
 };

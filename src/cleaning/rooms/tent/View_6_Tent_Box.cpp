@@ -26,6 +26,7 @@ void View_6_Tent_Box::addTool(BoxTool& tool, int number) {
                           .when = [] { return true; },
                           .picked = [this] { showEmptyHollows(ghostOpacity); },
                           .dropped = [this, &tool] { drop(tool); },
+                          .returned = [this] { showEmptyHollows(0); },
                       });
 }
 
