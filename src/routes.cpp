@@ -1,6 +1,7 @@
 // The one file that knows every screen.
 #include "routes.h"
 
+#include "app/Rooms.h"
 #include "cleaning/LevelScreen.h"
 #include "cleaning/rooms/bathroom/View2_BathRoom.h"
 #include "cleaning/rooms/beach/View_5_Beach.h"
@@ -26,14 +27,20 @@ namespace game {
 namespace {
 
 template <class T>
-RouteEntry to(Route route) {
+constexpr RouteEntry to(Route route) {
     return {route, typeid(T), Screen::createScene<T>};
+}
+
+constexpr auto hasScreenIn(RouteTable table) {
+    return [table](const RoomEntry& room) {
+        return std::ranges::find(table, room.route, &RouteEntry::route) != table.end();
+    };
 }
 
 }  // namespace
 
 RouteTable allRoutes() {
-    static const RouteEntry table[] = {
+    static constexpr RouteEntry table[] = {
         to<Splace_Screen>(Route::Splace_Screen),
         to<MainScreen>(Route::MainScreen),
         to<Main_LevelScreen>(Route::Main_LevelScreen),
@@ -65,6 +72,7 @@ RouteTable allRoutes() {
         to<Tile_LevelScreen>(Route::Tile_LevelScreen),
         to<Tile_PlayArea>(Route::Tile_PlayArea),
     };
+    static_assert(std::ranges::all_of(rooms, hasScreenIn(table)), "every room has its screen here");
     return table;
 }
 

@@ -1,31 +1,12 @@
 #include "cleaning/LevelScreen.h"
 
+#include "app/Rooms.h"
 #include "engine/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace game {
 namespace {
-
-struct Place {
-    Vec2 picture;
-    Vec2 hitArea;
-    Vec2 playButton;
-    float hitAreaScale = 1;
-    int pictureZ = 2;
-};
-
-// In the order of the rooms' numbers.
-constexpr std::array<Place, 8> places{{
-    {{276, 420}, {264, 451}, {279, 484}},           // bedroom
-    {{555, 550}, {547, 627}, {559, 631}},           // kitchen
-    {{852, 402}, {841, 466}, {871, 464}},           // bathroom
-    {{1222, 247}, {1349, 166}, {1326, 321}},        // garden
-    {{2563, 389}, {2687, 457}, {2603, 424}},        // beach
-    {{1820, 453}, {1890, 506}, {1899, 550}, 1.5f},  // tent
-    {{2353, 206}, {2225, 138}, {2254, 224}, 1.5f},  // swimming pool
-    {{1366, 565}, {1242, 620}, {1373, 696}, 1, 1},  // bus
-}};
 
 // Each button draws its own delays, so that they pulse and hop out of step.
 void enliven(Node& playButton) {
@@ -41,14 +22,15 @@ void LevelScreen::init() {
     auto* background = view->content().add<Sprite>("LS_BG.png");
     background->setPosition(background->size().centre());
     view->setContentSize(background->size());
-    for (int number = 1; number <= std::ssize(places); ++number) addPlace(view->content(), number);
+    for (const RoomEntry& room : rooms) addPlace(view->content(), room);
 
     backButton_ = add<Button>("LS_Back.png", Vec2{60, 702}, [this] { onButtonClick(std::nullopt); });
     backButton_->setScale(interfaceScale());
 }
 
-void LevelScreen::addPlace(Node& landscape, int number) {
-    const Place& place = places.at(static_cast<std::size_t>(number - 1));
+void LevelScreen::addPlace(Node& landscape, const RoomEntry& room) {
+    const ChooserPlace& place = room.place;
+    const int number = room.number;
     const auto enter = [this, number] { onButtonClick(number); };
 
     auto* hitArea = landscape.add<Button>(numbered("LS_Item_Dummy_%d.png", number), place.hitArea, enter);

@@ -5,12 +5,14 @@
 
 namespace game {
 
+struct RoomEntry;
+
 class LevelScreen : public Screen {
 private:
     void init() override;
     void onBackKey() override;
 
-    void addPlace(Node& landscape, int number);
+    void addPlace(Node& landscape, const RoomEntry& room);
     void onButtonClick(std::optional<int> room);
 
     Sprite* backButton_ = nullptr;

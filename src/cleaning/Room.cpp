@@ -5,13 +5,6 @@
 #include "cleaning/ToolPanel.h"
 
 namespace game {
-namespace {
-
-std::size_t stepsFrom(Tier first, Tier tier) {
-    return static_cast<std::size_t>(tier) - static_cast<std::size_t>(first);
-}
-
-}  // namespace
 
 void Room::init() {
     setSize({});  // So that the squeeze scales about the origin.
@@ -49,7 +42,8 @@ void Room::addTier(Tier tier) {
 }
 
 void Room::addTask(std::size_t index) {
-    const Task& task = sheet_.tasks.at(index);
+    if (index >= sheet_.tasks.size()) return;
+    const Task& task = sheet_.tasks[index];
     tasks_[index].object = task.object.addTo(*this);
     if (task.companion) tasks_[index].companion = task.companion->addTo(*this);
 }

@@ -16,7 +16,7 @@ public:
     void taskSolved();
 
 protected:
-    explicit Room(const RoomSheet& sheet) : sheet_(sheet), tasks_(sheet.tasks.size()) {}
+    explicit Room(const RoomSheet& sheet) : sheet_(checked(sheet)), tasks_(sheet.tasks.size()) {}
 
 private:
     enum class Phase { Tidying, Cleaning, Tasks, Finished };

@@ -1,6 +1,8 @@
 // Everything that makes one room differ from another, as data for the Room skeleton to play.
 #pragma once
 
+#include <stdexcept>
+
 #include "cleaning/Tools.h"
 #include "shell/Screen.h"
 
@@ -70,6 +72,11 @@ enum class Tier {
     Foreground,
 };
 
+// How many tiers `tier` lies beyond `first`: the tool slot of a dirt tier, or the index of a task's.
+inline std::size_t stepsFrom(Tier first, Tier tier) {
+    return static_cast<std::size_t>(tier) - static_cast<std::size_t>(first);
+}
+
 struct RoomSheet {
     std::string_view background;
     Vec2 binEntry;
@@ -85,5 +92,14 @@ struct RoomSheet {
     std::vector<Prop> foreground = {};
     std::vector<Tier> backToFront;
 };
+
+// A sheet that the skeleton cannot play, found when its room is built.
+class SheetError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Returns the sheet, or throws a SheetError that says what is wrong with it.
+const RoomSheet& checked(const RoomSheet& sheet);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "shell/LoadingScreen.h"
 
 #include "app/HostBridge.h"
+#include "app/Rooms.h"
 
 namespace game {
 
@@ -17,15 +18,8 @@ void LoadingScreen::ChangeLvl() {
 }
 
 std::optional<Route> LoadingScreen::nextRoute() const {
+    if (const RoomEntry* room = roomNumbered(shared.SelectedLevel)) return room->route;
     switch (shared.SelectedLevel) {
-        case 1: return Route::View1_BedRoom;
-        case 2: return Route::View3_Kitchen;
-        case 3: return Route::View2_BathRoom;
-        case 4: return Route::View4_Garden;
-        case 5: return Route::View_5_Beach;
-        case 6: return Route::View_6_Tent;
-        case 7: return Route::View_7_Swimming;
-        case 8: return Route::View_8_Bus;
         case destination::roomChooser: return Route::LevelScreen;
         case destination::hiddenObjectLevels: return Route::HO_LevelScreen;
         case destination::tilePlayArea: return Route::Tile_PlayArea;

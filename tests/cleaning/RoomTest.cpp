@@ -211,5 +211,36 @@ TEST_F(RoomSkeleton, AFinishedRoomCanBeReplayedAfreshOrLeftForTheChooser) {
     waitForScene("LevelScreen");
 }
 
+TEST_F(RoomSkeleton, ASheetThatItCannotPlayIsRefusedWhenTheRoomIsBuilt) {
+    struct BadRoom : Room {
+        explicit BadRoom(const RoomSheet& sheet) : Room(sheet) {}
+    };
+    struct Case {
+        std::function<void(RoomSheet&)> spoil;
+        std::string_view fault;
+    };
+    for (const auto& [spoil, fault] : {
+             Case{[](RoomSheet& bad) { std::erase(bad.backToFront, Tier::Controls); },
+                  "leaves Controls out of backToFront"},
+             Case{[](RoomSheet& bad) { std::erase(bad.backToFront, Tier::Task3); }, "leaves Task3 out"},
+             Case{[](RoomSheet& bad) {
+                      bad.scenery.push_back({"PA1_BG.png", windowCentre});
+                  },
+                  "leaves Scenery out"},
+             Case{[](RoomSheet& bad) { bad.backToFront.push_back(Tier::Trash); }, "lays out Trash more than once"},
+             Case{[](RoomSheet& bad) { bad.arranged.places.pop_back(); }, "not one arranged place for each"},
+             Case{[](RoomSheet& bad) {
+                      bad.trash.variants = {1, 2};
+                  },
+                  "fewer variants than places"},
+         }) {
+        RoomSheet bad = sheet();
+        spoil(bad);
+        EXPECT_THAT([&] { Screen::open<BadRoom>(Harness::screen(), 0, bad); },
+                    testing::ThrowsMessage<SheetError>(
+                        testing::AllOf(testing::HasSubstr("PA1_BG.png"), testing::HasSubstr(fault))));
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "app/HostBridge.h"
 #include "app/Keys.h"
+#include "app/Rooms.h"
 #include "routes.h"
 #include "support/RoomPlayer.h"
 
@@ -24,15 +25,11 @@ void PrintTo(const Start& start, std::ostream* stream) {
 }
 
 std::vector<Start> everyStart() {
-    const std::map<std::string, int> tasks{
-        {"View1_BedRoom", 3}, {"View2_BathRoom", 3}, {"View3_Kitchen", 2},   {"View4_Garden", 2},
-        {"View_5_Beach", 2},  {"View_6_Tent", 2},    {"View_7_Swimming", 3}, {"View_8_Bus", 3},
-    };
     std::vector<Start> starts;
     for (const RouteEntry& route : allRoutes()) {
-        const std::string screen = classNameOf(route.screen);
-        for (int task = 0; task <= (tasks.contains(screen) ? tasks.at(screen) : 0); ++task)
-            starts.push_back({screen, task});
+        const RoomEntry* room = roomOf(route.route);
+        for (int task = 0; task <= (room ? room->tasks : 0); ++task)
+            starts.push_back({classNameOf(route.screen), task});
     }
     return starts;
 }
