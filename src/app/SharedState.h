@@ -9,7 +9,6 @@ struct SharedState {
     bool isMusic = true;
     bool isVocal = true;
 
-
     int HOTotalCoin = 0;
     int HOSelectedLevel = 1;
     int PreProgress = 0;  // A hidden-object level's progress before the stage just finished.

@@ -21,8 +21,7 @@ void WatchVideo_Popup::CallNow() {
     pressButton(*yes_, accept, sounds::none);
 }
 
-void WatchVideo_Popup::NowRate() { video_->Replace_Video();
-}
+void WatchVideo_Popup::NowRate() { video_->Replace_Video(); }
 
 void WatchVideo_Popup::CallNotNow() {
     const auto decline = [this] { LaterMethod(); };

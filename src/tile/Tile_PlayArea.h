@@ -38,7 +38,6 @@ private:
     void AfterWatchVideo();
     void CallHintAfterAdsMethod();
 
-
     Node* content_ = nullptr;
     Sprite* backButton_ = nullptr;
     BoosterButton* hintButton_ = nullptr;

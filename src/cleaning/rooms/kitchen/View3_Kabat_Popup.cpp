@@ -41,7 +41,7 @@ void View3_Kabat_Popup::wipe() {
 }
 
 void View3_Kabat_Popup::pickHammer() {
-    hammer_->stopActions();  // Caught in mid-swing, it would otherwise fly home out of the hand,
+    hammer_->stopActions();   // Caught in mid-swing, it would otherwise fly home out of the hand,
     hammer_->setRotation(0);  // and stay tilted.
     showRing(looseParts_.front().nail);
 }

@@ -36,8 +36,7 @@ void View_6_Tent_Popup::sew() {
     isSewing_ = true;
     needle_->setPosition({591, 562});
     needle_->run(sequence(delay(0.2f), repeatForever(stroke(sounds::needle))));
-    needle_->run(
-        sequence(delay(0.2f), moveTo(2.6f, {458, 498}), parkSelf(), delay(1.0f), call([this] { finish(0); })));
+    needle_->run(sequence(delay(0.2f), moveTo(2.6f, {458, 498}), parkSelf(), delay(1.0f), call([this] { finish(0); })));
     thread_->run(sequence(delay(0.2f), showSelf()));
     thread_->run(animate(growingSeam(), 0.2f));
 }
