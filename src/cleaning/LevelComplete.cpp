@@ -7,7 +7,7 @@
 namespace game {
 
 void LevelComplete::init() {
-    add<Dimmer>(230)->setScale(2);
+    add<Dimmer>(Dimmer::deep)->setScale(2);
     add<Sprite>("LCS_Popup.png", Vec2{512, 385});
     auto* menu = add<Menu>();
     replay_ = menu->addItem("LCS_Replay.png", {windowCentre.x - 70, 319}, [this] { CallReplay(); });

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "cleaning/Room.h"
+#include "shell/Dimmer.h"
 
 namespace game {
 
 void TaskPopup::init() {
-    add<Sprite>("blackBg.png", windowCentre)->setOpacity(180);
+    add<Dimmer>(Dimmer::light, Dimmer::Blocks::Nothing);
     content_ = add<Layer>();
     content_->setZ(2);
     content_->setScale(interfaceScale() * 1.2f);

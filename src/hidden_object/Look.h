@@ -5,11 +5,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
+#include "shell/Dimmer.h"
 
 namespace game {
 
 // The opacity of the black sheet behind a popup, a banner or the wait for a video.
-inline constexpr int dimmerOpacity = 180;
+inline constexpr int dimmerOpacity = Dimmer::light;
 
 // Above the objects and the buttons.
 inline constexpr int effectsZ = 50;

@@ -5,6 +5,7 @@
 #include "hidden_object/Look.h"
 #include "hidden_object/StageRules.h"
 #include "hidden_object/WatchVideo_Popup.h"
+#include "shell/Dimmer.h"
 #include "shell/Scroll_Scale.h"
 
 namespace game {
@@ -78,8 +79,8 @@ void PlayArea::addHidingPlace() {
 }
 
 void PlayArea::addIntroBanner() {
-    auto* dimmer = add<Sprite>("blackBg.png", windowCentre, plainScale * 2);
-    dimmer->setOpacity(dimmerOpacity);
+    auto* dimmer = add<Dimmer>(dimmerOpacity, Dimmer::Blocks::Nothing);
+    dimmer->setScale(plainScale * 2);
     dimmer->setZ(effectsZ);
     dimmer->run(sequence(delay(4.0f), hideSelf()));
 

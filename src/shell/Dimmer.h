@@ -1,4 +1,5 @@
-// A black sheet that darkens the screen behind a popup and swallows the taps that land on it.
+// The black sheet that darkens the screen behind every popup. How dark it is, and whether it keeps
+// taps from the screen beneath, are the popup's: a room keeps still under its task popup by itself.
 #pragma once
 
 #include "app/Design.h"
@@ -8,7 +9,23 @@ namespace game {
 
 class Dimmer : public Button {
 public:
-    explicit Dimmer(int opacity, Vec2 centre = windowCentre) : Button("blackBg.png", centre) { setOpacity(opacity); }
+    enum class Blocks { Taps, Nothing };
+
+    static constexpr int light = 180;   // Task popups and the hidden-object mode.
+    static constexpr int medium = 200;  // The tile mode.
+    static constexpr int deep = 230;    // A finished room.
+
+    explicit Dimmer(int opacity, Blocks blocks = Blocks::Taps, Vec2 centre = windowCentre)
+        : Button("blackBg.png", centre), blocks_(blocks) {
+        setOpacity(opacity);
+    }
+
+private:
+    bool onTouchesBegan(const Touch& touch) override {
+        return blocks_ == Blocks::Taps && Button::onTouchesBegan(touch);
+    }
+
+    Blocks blocks_;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 RewardedVideoWait::RewardedVideoWait(int dimmerOpacity, std::function<void()> grant, Vec2 centre, Grants grants)
     : grant_(std::move(grant)), grants_(grants) {
-    add<Dimmer>(dimmerOpacity, centre);
+    add<Dimmer>(dimmerOpacity, Dimmer::Blocks::Taps, centre);
     add<Sprite>("LF_loading.png", centre)->run(repeatForever(rotateBy(2.0f, 720)));
     hide();
 }

@@ -1,13 +1,14 @@
 // What the tile mode's popups share: a dimmer, and a content node in the middle of the screen.
 #pragma once
 
+#include "shell/Dimmer.h"
 #include "shell/Screen.h"
 
 namespace game {
 
 class TilePopup : public Screen {
 protected:
-    static constexpr int dimmerOpacity = 200;
+    static constexpr int dimmerOpacity = Dimmer::medium;
 
     TilePopup();
 

@@ -33,7 +33,7 @@ void Tile_WatchAds_Popup::OpenAfterReward() {
     dimmer().setScale(0);
 
     Node* reward = addCentredNode(5);
-    reward->add<Dimmer>(180, Vec2{})->setScale(2);
+    reward->add<Dimmer>(Dimmer::light, Dimmer::Blocks::Taps, Vec2{})->setScale(2);
     reward->add<Sprite>("AfterAds_Ray.png", Vec2{0, 75})->run(repeatForever(rotateBy(7.0f, 720)));
     reward->add<Sprite>(numbered("After_Ads_Item_%d.png", booster_.number), Vec2{0, 75});
     reward->add<Label>("x2", gameFont(50), Vec2{0, -27});

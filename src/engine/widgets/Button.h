@@ -15,13 +15,14 @@ public:
     Button(std::string_view picture, Vec2 position, std::function<void()> action = {})
         : Sprite(picture, position), action_(std::move(action)) {}
 
-private:
+protected:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void onTouchLost(const Touch& touch) override;
     bool swallowsTouches() const override { return true; }
 
+private:
     bool isUnder(const Touch& touch) const;
     ScrollView* scrollView() const;
 
