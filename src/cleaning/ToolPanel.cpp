@@ -1,5 +1,7 @@
 #include "cleaning/ToolPanel.h"
 
+#include "cleaning/Stacking.h"
+
 namespace game {
 namespace {
 
@@ -26,7 +28,7 @@ void ToolPanel::addTools() {
         slots_[i].tool = &tool;
         slots_[i].icon = panel_->add<Sprite>(tool.icon, iconPlaces[i]);
         slots_[i].inUse = tool.addTo(*parent(), interfaceScale());
-        slots_[i].inUse->setZ(1000);
+        slots_[i].inUse->setZ(toolInHandZ);
     }
 }
 
