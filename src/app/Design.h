@@ -20,6 +20,8 @@ inline constexpr Vec2 windowCentre = designSize.centre();
 inline constexpr Vec2 plainScale{1, 1};
 // Narrowed, to make up for the design space being stretched over a wide screen.
 inline Vec2 interfaceScale() { return {shared.Scale_XY, 1}; }
+// A fifth larger: the main menu's buttons, the tile board and a task popup's board are drawn in it.
+inline Vec2 contentScale() { return interfaceScale() * 1.2f; }
 
 inline TextStyle gameFont(float size) { return {"Dimbo Regular.ttf", size}; }
 

@@ -1,19 +1,28 @@
 #include "cleaning/Dustbin.h"
 
 #include "app/Sounds.h"
+#include "cleaning/Stacking.h"
 #include "engine/actions/Actions.h"
 
 namespace game {
+namespace {
 
-Dustbin::Dustbin(Vec2 start, Vec2 scale) : Sprite("PA_Dustbin.png", start, scale) {
+// Beyond either edge. It comes in from a little lower than it goes back to.
+constexpr float offScreenX(Dustbin::Side side) { return side == Dustbin::Side::Left ? -300 : 1400; }
+constexpr float startY = 140;
+constexpr float exitY = 174;
+
+}  // namespace
+
+Dustbin::Dustbin(Side side, Vec2 scale) : Sprite("PA_Dustbin.png", {offScreenX(side), startY}, scale), side_(side) {
     add<Sprite>("PA_Dustbin_Back.png", size().centre())->setZ(-1);
 }
 
 void Dustbin::slideIn(Vec2 entry) { run(sequence(delay(1.0f), easeBackIn(moveTo(0.5f, entry)))); }
 
-void Dustbin::slideOut(Vec2 exit) {
+void Dustbin::slideOut() {
     playSound(sounds::slide);
-    run(sequence(delay(0.5f), easeBackIn(moveTo(0.7f, exit))));
+    run(sequence(delay(0.5f), easeBackIn(moveTo(0.7f, {offScreenX(side_), exitY}))));
 }
 
 bool Dustbin::receive(Sprite& trash, Vec2 home, Vec2 restingScale) {
@@ -35,12 +44,12 @@ bool canLiftTrash(const Sprite& trash, Vec2 point) { return trash.contains(point
 void liftTrash(Sprite& trash, Vec2 restingScale) {
     playSound(sounds::tap);
     trash.run(scaleTo(0, restingScale * 1.5f));
-    trash.setZ(10);
+    trash.setZ(carriedZ);
 }
 
 void missBin(Sprite& trash, Vec2 home, Vec2 restingScale) {
     trash.run(scaleTo(0, restingScale));
-    trash.setZ(1);
+    trash.setZ(letGoZ);
     hopHome(trash, home);
 }
 

@@ -12,13 +12,19 @@ inline constexpr Vec2 carryOffset{0, 40};
 
 class Dustbin : public Sprite {
 public:
-    Dustbin(Vec2 start, Vec2 scale);
+    // The edge of the screen beyond which it waits, and behind which it goes once it has done.
+    enum class Side { Left, Right };
+
+    Dustbin(Side side, Vec2 scale);
 
     // After a second.
     void slideIn(Vec2 entry);
-    void slideOut(Vec2 exit);
+    void slideOut();
     // Judges a dropped piece of trash: it either tumbles into the bin, or hops back to its home.
     bool receive(Sprite& trash, Vec2 home, Vec2 restingScale);
+
+private:
+    Side side_;
 };
 
 // Trash that is still tumbling or hopping cannot be picked up.

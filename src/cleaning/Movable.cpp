@@ -1,5 +1,7 @@
 #include "cleaning/Movable.h"
 
+#include "cleaning/Stacking.h"
+
 namespace game {
 
 Movable::Movable(const Kind& kind, Vec2 home)
@@ -13,13 +15,13 @@ void Movable::takeUp(Vec2 finger) {
     if (!kind_.sound.empty()) playSound(kind_.sound);
     setPicture(held_);
     if (kind_.jumpsToFinger) setPosition(finger);
-    if (kind_.comesToFront) setZ(10);
+    if (kind_.comesToFront) setZ(carriedZ);
 }
 
 void Movable::putBack() {
     setPicture(resting_);
     setPosition(home_);
-    if (kind_.comesToFront) setZ(1);
+    if (kind_.comesToFront) setZ(letGoZ);
 }
 
 bool Movable::isOutOfReach() const {

@@ -1,6 +1,7 @@
 #include "cleaning/Room.h"
 
 #include "cleaning/LevelComplete.h"
+#include "cleaning/Stacking.h"
 #include "cleaning/Tidying.h"
 #include "cleaning/ToolPanel.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 void Room::init() {
     setSize({});  // So that the squeeze scales about the origin.
-    hints_ = add<Hand_Indication>(500);
+    hints_ = add<Hand_Indication>(hintsZ);
     tidying_ = add<Tidying>(sheet_, *hints_);
     toolPanel_ = add<ToolPanel>(sheet_, *add<Rubbing>(*hints_));
 
@@ -131,7 +132,7 @@ void Room::LevelCompleted() {
     scheduleOnce(&Room::callLevelCompleted, 1.5f);
 }
 
-void Room::callLevelCompleted() { open<LevelComplete>(*this, 500); }
+void Room::callLevelCompleted() { open<LevelComplete>(*this, levelCompleteZ); }
 
 void Room::onBackKey() {
     ReplaceBack();

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "cleaning/Stacking.h"
 #include "cleaning/Tools.h"
 #include "shell/Screen.h"
 
@@ -52,7 +53,7 @@ struct Task {
 // For a task's `openPopup`.
 template <class Popup>
 void opens(Node& room) {
-    Screen::open<Popup>(room, 1000);
+    Screen::open<Popup>(room, taskPopupZ);
 }
 
 // The things that a room lays over its background, for saying in which order.

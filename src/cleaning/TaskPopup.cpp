@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cleaning/Room.h"
+#include "cleaning/Stacking.h"
 #include "shell/Dimmer.h"
 
 namespace game {
@@ -11,8 +12,8 @@ void TaskPopup::init() {
     add<Dimmer>(Dimmer::light, Dimmer::Blocks::Nothing);
     content_ = add<Layer>();
     content_->setZ(2);
-    content_->setScale(interfaceScale() * 1.2f);
-    hints_ = content_->add<Hand_Indication>(500);
+    content_->setScale(contentScale());
+    hints_ = content_->add<Hand_Indication>(hintsZ);
     rubbing_ = content_->add<Rubbing>(*hints_);
 
     place("Common_Popup.png", {515, 470});

@@ -1,5 +1,7 @@
 #include "cleaning/Tidying.h"
 
+#include "cleaning/Stacking.h"
+
 namespace game {
 namespace {
 
@@ -21,7 +23,7 @@ void Tidying::addMoveItems() {
 }
 
 void Tidying::addDustbin() {
-    bin_ = parent()->add<Dustbin>(Vec2{1400, 140}, interfaceScale());
+    bin_ = parent()->add<Dustbin>(Dustbin::Side::Right, interfaceScale());
     trashLeftLabel_ = bin_->add<Label>(std::to_string(trashLeft_), gameFont(40), Vec2{81, 65});
     trashLeftLabel_->setColour(black);
     bin_->slideIn(sheet_.binEntry);
@@ -46,7 +48,7 @@ void Tidying::pick(Vec2 point) {
 void Tidying::pickMoveItem(std::size_t index) {
     playSound(sounds::tap);
     moveItems_[index]->stopActions();  // It may still be hopping home.
-    moveItems_[index]->setZ(10);
+    moveItems_[index]->setZ(carriedZ);
     showGhosts(ghostOpacity);
 }
 
@@ -76,7 +78,7 @@ void Tidying::dropTrash(std::size_t index) {
     scheduleOnce(&Tidying::TrashhandIndication, 2.0f);
     if (!bin_->receive(*trash_[index], sheet_.trash.places[index], interfaceScale())) return;
     trashLeftLabel_->setText(std::to_string(--trashLeft_));
-    if (trashLeft_ == 0) bin_->slideOut({1400, 174});
+    if (trashLeft_ == 0) bin_->slideOut();
 }
 
 void Tidying::dropMoveItem(std::size_t index) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cleaning/Stacking.h"
+
 namespace game {
 namespace {
 
@@ -28,7 +30,7 @@ void ToolPanel::addTools() {
         slots_[i].tool = &tool;
         slots_[i].icon = panel_->add<Sprite>(tool.icon, iconPlaces[i]);
         slots_[i].inUse = tool.addTo(*parent(), interfaceScale());
-        slots_[i].inUse->setZ(1000);
+        slots_[i].inUse->setZ(toolInHandZ);
     }
 }
 

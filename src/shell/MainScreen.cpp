@@ -16,7 +16,7 @@ void MainScreen::init() {
     content_ = add<Layer>();
     content_->setZ(2);
     content_->setPosition({0, -50});
-    content_->setScale(interfaceScale() * 1.2f);
+    content_->setScale(contentScale());
 
     play_ = content_->add<Sprite>("MS_Play.png", Vec2{514, 336});
     play_->run(repeatForever(sequence(press(plainScale), delay(2.0f))));

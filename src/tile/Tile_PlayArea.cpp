@@ -25,7 +25,7 @@ void Tile_PlayArea::init() {
     add<Sprite>("CPA_BG_1.png", windowCentre);
     content_ = add<Node>();
     content_->setPosition(windowCentre);
-    content_->setScale(interfaceScale() * 1.2f);
+    content_->setScale(contentScale());
     backButton_ = add<Sprite>("HO_BackBtn.png", Vec2{51, 720}, interfaceScale());
     content_->add<Sprite>("CPA_PA_Panel.png", Vec2{-342, 53})->setScale(level.framing.boardScale);
     introduceBooster();

@@ -20,7 +20,7 @@ void View3_Fridge_Popup::addContent() {
     addFruit();
     stains_ = stains.addTo(content());
     webs_ = webs.addTo(content());
-    bin_ = content().add<Dustbin>(Vec2{-300, 140}, plainScale * 0.8f);
+    bin_ = content().add<Dustbin>(Dustbin::Side::Left, plainScale * 0.8f);
     towel_ = placeMovable(teaTowel, {337, 232});
     brush_ = placeMovable({.picture = "PA3_Fridge_PnlTool_2.png", .marker = {-65, 80}}, {555, 200});
     brush_->setAnchor({1, 0});
@@ -38,7 +38,7 @@ void View3_Fridge_Popup::addFruit() {
             .shadow = placeHidden(numbered("PA3_Fridge_Fruit_Shadow_%d.png", number), spot),
             .fresh = place(numbered("PA3_Fridge_Fruit_Fresh_%d.png", number), hiddenPosition),
         });
-        fruits_.back().fresh->setZ(11);
+        fruits_.back().fresh->setZ(carriedZ + 1);  // Over the last rotten fruit, still tumbling into the bin.
         ++number;
     }
 }
@@ -109,7 +109,7 @@ void View3_Fridge_Popup::pickRotten(const Fruit& fruit) {
 void View3_Fridge_Popup::dropRotten(const Fruit& fruit) {
     if (!bin_->receive(*fruit.rotten, fruit.place, plainScale) || ++thrownOut_ < fruits_.size()) return;
     stage_ = Stage::Restock;
-    bin_->slideOut({-300, 174});
+    bin_->slideOut();
     for (const Fruit& each : fruits_) each.shadow->show();
     showDragHint(*basket_, *fruits_.front().shadow);
 }
