@@ -30,7 +30,7 @@ const draught = reach => [-1, -0.4, 0.4, 1].map(side =>
     `<path d="M${side * 30} 19l${side * reach} ${reach}" stroke="var(--sky-deep)" stroke-width="5.5" opacity=".5"/>
      <path d="M${side * 30} 19l${side * reach} ${reach}" stroke="#fff" stroke-width="3"/>`).join('');
 
-// The mist starts at (56, 148) of a spray's picture, which is 64 x 166.
+// The mist starts at (56, 148) of a spray's picture, which is 64 x 166 in the room.
 const spray = (name, material) => standing(name, [72.7, 166], tinted('tool-spray', material));
 
 export default [
@@ -41,7 +41,9 @@ export default [
   held('PA1_Use_Tool_4.png', [160, 166], [-80, -83], at(-92, -105, duster(40), {turn: -41})),
   held('PA1_Use_Tool_5.png', [150, 264], [0, 0], at(14, 100, brush(70), {turn: -8})),
   spray('PA3_UseTool_4.png', 'teal'),
-  spray('PA4_Cage_PnlTool_1.png', 'lime'),
+  // The popups' spray lies on their tray, whose top is 12 above its middle, so it is drawn small and
+  // low, on a canvas tall enough to keep the mist's start at its nozzle.
+  standing('PA4_Cage_PnlTool_1.png', [72.7, 298], at(9.3, -56.2, tinted('tool-spray', 'lime'), {scale: 0.62})),
   standing('PA4_UseTool_4_1.png', [170, 244], at(0, -134, shears(19))),
   standing('PA4_UseTool_4_2.png', [170, 244], at(0, -134, shears(4))),
   // What was swept up collects around (58, 53) of the picture, which is 140 x 230.

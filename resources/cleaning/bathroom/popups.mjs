@@ -10,8 +10,10 @@ const rod = (n, body) => backdrop(`PA2_Hanger_${n}.png`, [507, 475], part('rod-w
 const joints = `<path d="M469 203L475 213L467 220L473 229M557 203L563 211L555 218L561 229" fill="none"
                       stroke="var(--brick-deep)" stroke-width="4.5"/>`;
 
-const glue = [['yellow-deep', 14], ['yellow', 11], ['yellow-light', 4]]
-    .map(([tone, width]) => `<use href="#mirror-seam" stroke="var(--${tone})" stroke-width="${width}"/>`).join('');
+// Gold along the seam and along every short crack off it, wide enough to hide the crack beneath.
+const glue = [['yellow-deep', 14, 8], ['yellow', 11, 5.5], ['yellow-light', 4, 2]]
+    .map(([tone, seam, branch]) => `<g fill="none" stroke="var(--${tone})">
+      <use href="#mirror-branches" stroke-width="${branch}"/><use href="#mirror-seam" stroke-width="${seam}"/></g>`).join('');
 
 const shard = recentred(`
     <use href="#mirror-shard" fill="url(#sky-down)" stroke="var(--sky-deep)" stroke-width="3"/>

@@ -34,7 +34,10 @@ const body = [
   thing('PA8_Bus_PnlTool_1.png', part('bus-patch'), {turn: -5, scale: 0.8}),
   trayTool('PA8_Bus_PnlTool_2.png', [140, 110], part('bus-brush'), {sink: 28, turn: 58}),
   trayTool('PA8_Bus_PnlTool_3.png', [90, 120], at(0, 58, part('bus-paint-can')), {sink: 28, turn: 12, scale: 0.95}),
-  thing('PA8_Bus_Brush.png', part('bus-brush'), {turn: -76}),
+  // The game holds the brush by its bottom right corner and paints 70 to the left of it and 75 below,
+  // so the bristles point down to the bottom edge, as near that point as the picture reaches, and
+  // the short handle keeps the brush low inside the popup.
+  sprite('PA8_Bus_Brush.png', [100, 72], shadowed(at(-41, -36, part('bus-brush'), {turn: -120, scale: 0.7})), [-50, -36]),
   [2, 3].map(paintCan),
   thing('PA8_Pnl_Tool_2.png', part('bus-paint-can'), {turn: 22, scale: 0.6}),
 ];

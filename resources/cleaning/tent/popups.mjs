@@ -35,9 +35,11 @@ const thread = path => `<g fill="none"><path d="${path}" stroke="var(--blue-deep
 const tentPopup = [
   backdrop('PA6_Tent_Big.png', [501, 466], scenery('camp-glade') + placed(tearPlace, tent)),
   series(stitchCount, i => cutOut(`PA6_Tent_Doro_${i}.png`, [437, 524], [210, 130], placed(tearPlace, seam(i)))),
-  // The spool stands on the tray, far below the picture's middle.
+  // The game puts the icon 80 above the tray's middle, so the spool and the needle lie in the
+  // picture's lower part, below the tray's top edge.
   sprite('PA6_Tent_PnlTool.png', [120, 236], shadowed(
-      at(-12, 70, part('camp-needle'), {turn: -80, scale: 0.82}) + at(-8, 76, part('camp-spool')) + thread('M11-60Q62-56 44 0T18 72'))),
+      at(12, 72, part('camp-spool'), {scale: 0.9}) + thread('M36 52Q60 40 50 70T30 96') +
+      at(-52, 100, part('camp-needle'), {turn: -25, scale: 0.6}))),
   // The point is at the far left, where it runs along the tear while the picture's middle passes beside it.
   sprite('PA6_Tent_MoveTool.png', [390, 170], shadowed(
       at(-188, 0, part('camp-needle'), {turn: -14, scale: 1.15}) + thread('M-4-46Q60-90 96-30T170 10Q196-20 160-30T130 60'))),

@@ -38,6 +38,8 @@ protected:
         carry(glueTube, mirrorCrack);
         wait(2);
         shot("mirror-4-gluing");
+        wait(1.2f);
+        shot("mirror-5-glued");
         waitForPopupToClose();
     }
 
