@@ -7,8 +7,14 @@
 //   aloft      it hangs, flies or swims
 //   turn       degrees; unless it is aloft, a turned thing lies on the ground or leans
 //   mirrored   it faces the other way
-//   box        [width, height] of the picture, for a thing too thin for a finger when trimmed
+//   box        [width, height] of the picture, untrimmed
+//   reach      [width, height] in design units, for a thing whose neighbours stand too close
+//
+// However thin the drawing, its picture, which is its hit box, is at least `reach` design units
+// each way (some 7 mm on a phone), unless the row says less.
 import {narrow, picture, plist} from '../look/_kit.mjs';
+
+const fingerWidth = 48;
 
 export const aloft = true;
 export const mirrored = true;
@@ -24,13 +30,16 @@ const footShadow = `
 
 const filtered = (filter, body) => `<g filter="url(#${filter})">${body}</g>`;
 
-function objectPicture(file, [, drawing, size, {turn = 0, mirrored = false, aloft = false, box} = {}]) {
+function objectPicture(file, [, drawing, size, {turn = 0, mirrored = false, aloft = false, box, reach} = {}]) {
+  const [width, height] = reach ?? [fingerWidth, fingerWidth];
+  const least = [width * narrow.plain, height];
   const link = drawing.startsWith('#') ? drawing : `#noto-${drawing}`;
   const shape = `<use href="${link}" x="${-size / 2}" y="${-size / 2}" width="${size}" height="${size}"
                       transform="rotate(${turn}) scale(${mirrored ? -1 : 1} 1)"/>`;
   const lit = filtered('drop', shape);
   const grounded = turn ? filtered('drop', lit) : footShadow + filtered('foot-shadow', lit);
-  return picture(file, box ?? [size * 1.6, size * 1.6], aloft ? lit : grounded, {narrow: narrow.plain, trim: !box});
+  const canvas = box?.map((side, axis) => Math.max(side, least[axis])) ?? [size * 1.6, size * 1.6];
+  return picture(file, canvas, aloft ? lit : grounded, {narrow: narrow.plain, trim: !box, least});
 }
 
 export function hiddenObjects(level, namesFile, rows) {

@@ -5,9 +5,10 @@
 export const narrow = {interface: 1, plain: 1.25, roomInterface: 1.136, roomPlain: 1.42, popup: 1.136};
 
 // A table row: `body` on a canvas of width x height around `centre`.
-export function picture(name, [width, height], body, {narrow = 1, trim = false, centre = [0, 0]} = {}) {
+export function picture(name, [width, height], body, {narrow = 1, trim = false, least, centre = [0, 0]} = {}) {
   const box = [centre[0] - width / 2, centre[1] - height / 2, width, height].join(' ');
-  return {name, svg: `<svg viewBox="${box}" data-narrow="${narrow}" data-trim="${trim}">${body}</svg>`};
+  const keep = least ? ` data-least="${least.join(' ')}"` : '';
+  return {name, svg: `<svg viewBox="${box}" data-narrow="${narrow}" data-trim="${trim}"${keep}>${body}</svg>`};
 }
 
 export const at = (x, y, body, {turn = 0, scale = 1} = {}) =>

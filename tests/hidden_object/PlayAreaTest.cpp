@@ -111,6 +111,38 @@ TEST_P(EveryLevel, HasObjectsThatAreClearOfTheControlsAndNamesThatFitTheirSlots)
     }
 }
 
+// Wherever the neighbours leave room, a thing is at least as wide and as tall as a fingertip.
+TEST_P(EveryLevel, HasObjectsAsLargeAsTheirNeighboursAllowAndNoneOverAnother) {
+    const int level = GetParam();
+    enter(level);
+    constexpr float fingertip = 48;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.top, b.top) > std::max(a.bottom, b.bottom);
+    };
+    std::vector<int> shown;
+    for (int number = 1; number <= sheet().objectCount(); ++number) {
+        if (sheet().positionOf(number) != neverChosen) shown.push_back(number);
+    }
+    for (const int number : shown) {
+        const Rect box = object(number).box();
+        const Vec2 centre{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        const Vec2 half{std::max(box.width(), fingertip) / 2, std::max(box.height(), fingertip) / 2};
+        const Rect grown{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+        bool crowded = false;
+        for (const int other : shown) {
+            if (other == number) continue;
+            const bool together = level == 2 && number == 37 && other == 47;  // The egg lies in the pan.
+            if (other > number && !together) {
+                EXPECT_FALSE(overlap(box, object(other).box())) << number << " lies over " << other;
+            }
+            crowded = crowded || overlap(grown, object(other).box());
+        }
+        EXPECT_TRUE(crowded || (box.width() >= fingertip && box.height() >= fingertip))
+            << number << " is only " << box.width() << " x " << box.height();
+    }
+}
+
 TEST_F(Searching, AFoundNameGivesWayToTheNextUntilNoneIsWaiting) {
     enter(2);
     const std::vector<int> first = named();

@@ -21,14 +21,16 @@ test('the bake narrows, trims, repeats itself, redoes only what changed and name
   fs.mkdirSync(sources);
   write('wide.svg', 'data-narrow="1.25"', '<text y="30" fill="url(#red-down)">Hello</text>');
   write('tight.svg', 'data-trim="true"', '<rect x="10" y="10" width="20" height="5" fill="var(--wood)"/>');
+  write('least.svg', 'data-trim="true" data-narrow="1.25" data-least="30 20"',
+        '<rect x="10" y="10" width="20" height="5" fill="var(--wood)"/>');
   assert.equal(bake().status, 0);
-  assert.deepEqual([size('wide.png'), size('tight.png')], [[160, 100], [42, 12]]);
+  assert.deepEqual([size('wide.png'), size('tight.png'), size('least.png')], [[160, 100], [42, 12], [48, 40]]);
   assert.equal(bake().stdout, '');
 
   const before = read('wide.png');
   fs.rmSync(path.join(output, 'wide.png'));
   fs.rmSync(path.join(sources, 'tight.svg'));
-  assert.match(bake().stdout, /1 of 2/);
+  assert.match(bake().stdout, /1 of 3/);
   assert.deepEqual(read('wide.png'), before);
   assert.ok(!fs.existsSync(path.join(output, 'tight.png')));
 

@@ -2,7 +2,8 @@
 //
 // The root element says how: `viewBox` is the drawing's extent in true proportions, `data-narrow`
 // the factor by which the screen will widen it again, and `data-trim` asks for the empty border
-// to be cut away.
+// to be cut away. `data-least="W H"` keeps a trimmed picture at least that large, in the units of
+// the viewBox, by leaving as much clear border on either side of the drawing.
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 
@@ -69,8 +70,11 @@ export function pictureAsset(name, svg) {
   const attribute = key => root.match(new RegExp(`\\s${key}="([^"]*)"`))?.[1];
   const box = attribute('viewBox')?.trim().split(/\s+/).map(Number);
   if (box?.length !== 4) throw new Error(`${name} has no viewBox`);
-  const width = Math.round(box[2] / Number(attribute('data-narrow') ?? 1) * pixelsPerUnit);
+  const narrowing = Number(attribute('data-narrow') ?? 1);
+  const width = Math.round(box[2] / narrowing * pixelsPerUnit);
   const height = Math.round(box[3] * pixelsPerUnit);
+  const least = (attribute('data-least') ?? '0 0').trim().split(/\s+/).map(Number)
+      .map((units, axis) => Math.ceil(units / (axis ? 1 : narrowing) * pixelsPerUnit));
 
   async function make(file) {
     let png = await render(svg, box, width, height);
@@ -78,8 +82,10 @@ export function pictureAsset(name, svg) {
       const [left, top, right, bottom] = inkOf(png, width, height);
       const [unitX, unitY] = [box[2] / width, box[3] / height];
       const [w, h] = [right - left + 2, bottom - top + 2];  // A clear pixel keeps edges smooth.
-      const tight = [box[0] + (left - 1) * unitX, box[1] + (top - 1) * unitY, w * unitX, h * unitY];
-      png = await render(svg, tight, w, h);
+      const [wide, tall] = [Math.max(w, least[0]), Math.max(h, least[1])];
+      const tight = [box[0] + (left - 1 - (wide - w) / 2) * unitX, box[1] + (top - 1 - (tall - h) / 2) * unitY,
+                     wide * unitX, tall * unitY];
+      png = await render(svg, tight, wide, tall);
     }
     fs.writeFileSync(file, png);
   }

@@ -2,7 +2,7 @@
 import {aloft, hiddenObjects, mirrored} from '../_objects.mjs';
 
 export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
-  /*  1 */ ['Mermaid', 'mermaid-medium-skin-tone', 76, {aloft}],
+  /*  1 */ ['Mermaid', 'mermaid-medium-skin-tone', 74, {aloft}],
   /*  2 */ ['Turtle', '#find-sea-turtle', 92, {aloft, turn: -12}],
   /*  3 */ ['Snail', 'snail', 56, {mirrored}],
   /*  4 */ ['Compass', 'compass', 54],
@@ -29,7 +29,7 @@ export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
   /* 25 */ ['Bottle', '#find-bottle', 72, {turn: -10}],
   /* 26 */ ['Bell', 'bell', 54, {aloft}],
   /* 27 */ ['Seahorse', '#find-seahorse', 76, {aloft, mirrored}],
-  /* 28 */ ['Key', 'key', 48, {turn: 45, box: [62, 38]}],
+  /* 28 */ ['Key', 'key', 48, {turn: 45, box: [62, 38], reach: [48, 38]}],
   /* 29 */ ['Coin', 'coin', 48],
   /* 30 */ ['Treasure chest', 'treasure-chest', 68],
   /* 31 */ ['Telescope', 'telescope', 66],
@@ -42,12 +42,12 @@ export default hiddenObjects(5, 'Hidden_Object_Data5.plist', [
   /* 38 */ ['Shell', 'spiral-shell', 56],
   /* 39 */ ['Map', 'world-map', 62, {turn: -8}],
   /* 40 */ ['Harp', 'harp', 66],
-  /* 41 */ ['Hourglass', 'hourglass-done', 54],
+  /* 41 */ ['Hourglass', 'hourglass-done', 66],
   /* 42 */ ['Octopus', 'octopus', 76],
   /* 43 */ ['Oyster', 'oyster', 56],  // Never shown.
   /* 44 */ ['Whale', 'whale', 124, {aloft}],
   /* 45 */ ['Teapot', 'teapot', 68, {turn: -10}],
-  /* 46 */ ['Trophy', 'trophy', 54],
+  /* 46 */ ['Trophy', 'trophy', 54, {reach: [44, 48]}],
   /* 47 */ ['Diving mask', 'diving-mask', 64],
   /* 48 */ ['Otter', 'otter', 64, {aloft}],  // Never shown.
 ]);
