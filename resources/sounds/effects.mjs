@@ -30,18 +30,22 @@ const touches = [
   // A thing dropped in the wrong place bounces home.
   sound('loading_3 (2).mp3', {level: -21},
         hum('triangle', '520:230', 0.3, {effects: 'tremolo 22 55 lowpass 1800'})),
-  // A kindly "uh-oh".
+  // A kindly "uh-oh". The upper layer's overtones carry the same two notes on a small speaker.
   sound('HO_WrongSound.mp3', {level: -20},
-        hum('square', '311:300', 0.13, {effects: 'lowpass 900'}),
-        hum('square', '247:220', 0.26, {effects: 'lowpass 750', at: 0.16})),
+        hum('square', '311:300', 0.13, {effects: 'lowpass 900', gain: 0.45}),
+        hum('square', '247:220', 0.26, {effects: 'lowpass 750', at: 0.16, gain: 0.45}),
+        hum('square', '311:300', 0.13, {effects: 'highpass 550 highpass 550 lowpass 2600'}),
+        hum('square', '247:220', 0.26, {effects: 'highpass 550 highpass 550 lowpass 2200', at: 0.16})),
 ];
 
 const things = [
-  // A rustle, a hollow thud and the lid's rattle.
+  // A rustle, a hollow thud and the lid's rattle. The knock of the can's thin wall and its ring
+  // above the thud are what a small speaker keeps.
   sound('Dustbin_Put_Sound.mp3', {level: -18},
         swish([1200, 5000], 0.14, {gain: 0.3, effects: 'tremolo 55 80'}),
-        ping('230:110', 0.35, {at: 0.11}), knock([200, 1400], 0.25, {at: 0.11, gain: 0.7}),
-        bell(415, 0.3, {at: 0.12, gain: 0.35}), bell(466, 0.2, {at: 0.25, gain: 0.2})),
+        ping('230:110', 0.35, {at: 0.11, gain: 0.6}), knock([200, 1400], 0.25, {at: 0.11, gain: 0.45}),
+        knock([600, 2600], 0.12, {at: 0.11, gain: 0.8}), ping('690:610', 0.24, {at: 0.11, gain: 0.5}),
+        bell(830, 0.3, {at: 0.12, gain: 0.35}), bell(932, 0.2, {at: 0.25, gain: 0.25})),
   sound('Tool Entry & Exit 2.mp3', {level: -23},
         swish([250, 900], 0.3, {gain: 0.7}), swish([600, 2000], 0.3, {at: 0.1}),
         swish([1400, 4200], 0.3, {at: 0.2, gain: 0.6}), hum('sine', '260:780', 0.42, {at: 0.04, gain: 0.15})),
@@ -55,10 +59,12 @@ const things = [
 
 // These are played again and again while the player rubs, so each fills the gap until the next.
 const rubbing = [
-  // Cloth there and back, with a squeak.
+  // Cloth rubbed there and back, its weave rough under the hand, and squeaking on each stroke.
   sound('towel 2.mp3', {level: -24},
-        swish([500, 2200], 0.25), swish([700, 2800], 0.25, {at: 0.24, gain: 0.85}),
-        hum('sine', '950:1300', 0.11, {at: 0.08, gain: 0.2}), hum('sine', '1250:980', 0.1, {at: 0.32, gain: 0.14})),
+        swish([300, 1600], 0.25, {effects: 'tremolo 38 60'}),
+        swish([380, 1800], 0.25, {at: 0.24, gain: 0.85, effects: 'tremolo 33 60'}),
+        hum('triangle', '1650:2150', 0.09, {at: 0.07, gain: 0.8, effects: 'tremolo 42 35 lowpass 3500'}),
+        hum('triangle', '2050:1700', 0.08, {at: 0.31, gain: 0.65, effects: 'tremolo 47 35 lowpass 3500'})),
   sound('living_room_floor_rag.mp3', {level: -24},
         swish([250, 1500], 0.48, {rise: 0.14}),
         swish([1600, 4500], 0.36, {at: 0.06, gain: 0.45, effects: 'tremolo 31 85 tremolo 47 60'})),
@@ -76,11 +82,12 @@ const rubbing = [
 
 // These repeat for as long as a tool is held.
 const loops = [
-  sound('Mouth Spray.mp3', {level: -27, loop: 1.2},
-        swish([2200, 6500], 1.4, {rise: 0.2, fall: 0.2, at: 0.5})),
+  sound('Mouth Spray.mp3', {level: -29.5, loop: 1.2},
+        swish([1600, 4800], 1.4, {rise: 0.2, fall: 0.2, at: 0.5, effects: 'lowpass 5000'})),
+  // A soft brush swept slowly to and fro through the air, with no scratch in it.
   sound('Web_Clean.mp3', {level: -27, loop: 0.8},
-        swish([800, 3200], 0.38, {at: 0.01, effects: 'tremolo 24 45'}),
-        swish([550, 2400], 0.38, {at: 0.41, gain: 0.8, effects: 'tremolo 20 45'})),
+        swish([900, 5500], 0.46, {rise: 0.28, at: 0.01, effects: 'phaser 0.6 0.66 3 0.6 2 -t lowpass 4500'}),
+        swish([800, 5000], 0.46, {rise: 0.28, at: 0.41, gain: 0.8, effects: 'phaser 0.6 0.66 3 0.6 2 -t lowpass 4200'})),
   // The blades slide shut, meet and open, in time with the picture.
   sound('Scissor cut (2).mp3', {level: -26, loop: 0.4},
         swish([2200, 6000], 0.11, {rise: 0.09, at: 0.01, gain: 0.5}),

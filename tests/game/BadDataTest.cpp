@@ -69,7 +69,7 @@ TEST_F(BadData, ASoundThatIsCutShortPlaysAsFarAsItGoes) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mix_Playing(-1), 1);
     mixer.stopAllEffects();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the loop fades out, and is not cut off";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
     // Loads an effect ahead of time, so that playing it reads no file.
     virtual void preloadEffect(std::string_view /*name*/) {}
     virtual void playEffect(std::string_view /*name*/, Playback /*playback*/) {}
+    // Ends every effect, looped or once. A sound device fades each out over a few milliseconds, as
+    // a sound cut off at a loud sample clicks.
     virtual void stopAllEffects() {}
     virtual void setEffectsVolume(float /*volume*/) {}
 };

@@ -3,10 +3,13 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
+#include <atomic>
 #include <map>
 
 #include "engine/platform/Audio.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/FadeOut.h"
 #include "engine/sdl/Sdl.h"
 
 namespace engine::sdl {
@@ -27,13 +30,25 @@ public:
     void setEffectsVolume(float volume) override;
 
 private:
+    static constexpr int channels = 24;
+
+    // A channel's way down to silence once its effect is stopped.
+    struct Fading {
+        FadeOut fade{0};
+        std::atomic<bool> running = false;  // Cleared on the sound device's thread.
+        int speakers = 2;                   // The device's channels, interleaved in its samples.
+    };
+
     Mix_Chunk* effect(std::string_view name);
+    static void fadeSome(int channel, void* stream, int bytes, void* fading);
+    static void fadeEnded(int channel, void* fading);
 
     Resources& resources_;
     Subsystem sound_{SDL_INIT_AUDIO, "no sound"};
     std::string musicFile_;  // Music is decoded as it plays.
     Owned<Mix_Music, Mix_FreeMusic> music_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects_;
+    std::array<Fading, channels> fading_;  // The sound device reads these until it is closed.
 };
 
 }  // namespace engine::sdl
