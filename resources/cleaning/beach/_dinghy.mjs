@@ -13,15 +13,18 @@ function section(degrees, sag) {
   const x = 240 * cos * (cos > 0 ? 1 + 0.25 * sin ** 2 : 1);  // The stern is blunter than the bow.
   const soft = sin > 0 ? sag * Math.max(0, 1 - ((x - 110) / 105) ** 2) ** 1.5 : 0;
   const y = 4 + 66 * curve(sin, cos > 0 ? 0.7 : 0.85) - 16 * Math.max(0, -cos) ** 4;
-  return {x, y: y + soft * (19 + 4 * Math.sin(x / 9)), r: (41 + 5 * sin) * (1 - 0.52 * soft)};
+  // A flat stretch slumps onto the sand in uneven folds.
+  const slump = 30 + 5 * Math.sin(x / 6) + 3 * Math.sin(x / 2.3);
+  return {x, y: y + soft * slump, r: (41 + 5 * sin) * (1 - 0.72 * soft), soft};
 }
 
 function tube(from, to, sag) {
   const sections = series((to - from) * 2 + 1, i => section(from + (i - 1) / 2, sag));
-  const layer = (colour, share, lift) => `<g fill="var(--${colour})">${sections.map(({x, y, r}) =>
-      `<circle cx="${round(x)}" cy="${round(y - r * lift)}" r="${round(r * share)}"/>`).join('')}</g>`;
-  return layer('orange-deep', 1.04, 0) + layer('orange-dark', 1, 0) + layer('orange', 0.84, 0.14) +
-      layer('orange-light', 0.42, 0.42) + layer('yellow-light', 0.07, 0.58);
+  // The shine goes where the tube goes soft, so a flat stretch looks dull as well as low.
+  const layer = (colour, share, lift, dulled = 0) => `<g fill="var(--${colour})">${sections.map(({x, y, r, soft}) =>
+      `<circle cx="${round(x)}" cy="${round(y - r * lift)}" r="${round(r * share * (1 - dulled * soft))}"/>`).join('')}</g>`;
+  return layer('orange-deep', 1.04, 0) + layer('orange-dark', 1, 0) + layer('orange', 0.84, 0.14, 0.5) +
+      layer('orange-light', 0.42, 0.42, 1) + layer('yellow-light', 0.07, 0.58, 1);
 }
 
 // A grab rope that hangs in loops along the near side.
@@ -33,8 +36,10 @@ function rope(sag) {
       eyes.map(([x, y]) => `<circle cx="${x}" cy="${y}" r="8" fill="url(#teal-ball)" stroke="var(--teal-deep)" stroke-width="2"/>`).join('');
 }
 
-const creases = sag => `<path d="M44 62q12 16 4 36M70 76q8 12 2 26M120 80q-8 12-2 24M146 70q-12 14-4 30M172 52q-12 16-6 34"
-    fill="none" stroke="var(--orange-deep)" stroke-width="3" opacity="${sag * 0.7}"/>`;
+const creases = sag => `<g fill="none" stroke="var(--orange-deep)" stroke-linecap="round" opacity="${Math.min(1, sag * 1.2)}">
+    <path d="M40 70q14 14 4 34M62 80q10 12 0 28M84 86q6 12-2 24M108 88q-8 12 0 24M130 84q-10 12-2 26M152 76q-12 14-4 30M176 62q-12 16-6 32"
+          stroke-width="3.5"/>
+    <path d="M52 92l10-6M96 100l12-4M140 98l10-8M74 104l8-6M120 106l8-4" stroke-width="2.5"/></g>`;
 
 const floor = `<rect x="-236" y="-66" width="476" height="156" rx="78" fill="var(--wood-deep)"/>
     <path d="M-200-8H220M-200 16H220M-180 40H210M-100 64H190" stroke="var(--wood-dark)" stroke-width="20"/>`;

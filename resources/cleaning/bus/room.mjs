@@ -25,11 +25,14 @@ const trash = [
   [part('rubbish-milk-carton'), {turn: 12, scale: 0.9}],
 ];
 
-// The headlamp's place is behind the dustbin, so it has rolled out in front, trailing its wires.
+// The headlamp's place is in the middle of the dustbin, so the lamp lies on the road to the left of
+// the bin, between the bin's handle, the fish bones and the number plate, and its wires run back
+// under the bin. The picture is no taller than the lamp needs, so that little of the bin's front
+// picks the lamp up.
 const wire = (d, colour) => `<path d="${d}" fill="none" stroke="var(--${colour})" stroke-width="4.5"/>`;
 const fallenLamp = shadowed(
-    wire('M-50 88Q-4 96-12 56T14 8', 'blue-dark') + wire('M-52 78Q-20 70-24 42T-2 0', 'yellow') +
-    at(-68, 90, part('bus-headlamp'), {turn: 50}));
+    wire('M-84 0Q-78 26-56 18T-20 14T6 2', 'blue-dark') + wire('M-76-6Q-64 16-46 6T-14 2T8-8', 'yellow') +
+    at(-99, -21, part('bus-headlamp'), {turn: 50, scale: 0.88}));
 
 // Each as it hangs or lies, and as it belongs.
 const looseParts = [
@@ -48,7 +51,7 @@ export default [
   trash.map((row, i) => thing(`PA8_Trash_${i + 1}.png`, ...row)),
   looseParts.map(([astray, home], i) =>
       [thing(`PA8_Move_Trash_${i + 1}.png`, astray), thing(`PA8_Move_Arranged_${i + 1}.png`, home)]),
-  picture('PA8_Move_Trash_3.png', [220, 264], fallenLamp, {narrow: narrow.roomInterface}),
+  picture('PA8_Move_Trash_3.png', [272, 116], fallenLamp, {narrow: narrow.roomInterface}),
   thing('PA8_Move_Arranged_3.png', part('bus-headlamp')),
 
   towelDirt.map((body, i) => dirt(`PA8_Towel_Dust_${i + 1}.png`, body)),
