@@ -1,6 +1,7 @@
 // Marblewick in a desktop window.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "DesktopHost.h"
 #include "app/Design.h"
@@ -12,11 +13,13 @@
 namespace game {
 namespace {
 
-constexpr std::string_view help = R"(usage: marblewick [--data-dir DIR] [--resources DIR]
+constexpr std::string_view help = R"(usage: marblewick [--data-dir DIR] [--resources DIR] [--max-texture N]
 
   --data-dir DIR    keep progress in DIR (default: $XDG_DATA_HOME/marblewick,
                     or ~/.local/share/marblewick)
   --resources DIR   load pictures and sounds from DIR (default: beside the program)
+  --max-texture N   draw as on a graphics card that holds no texture side over N
+                    pixels, N at least 2048 (default: the card's own limit)
   --help            show this text
 
 Play with the mouse or by touch. The wheel zooms a hidden-object picture, and Escape goes back.
@@ -26,6 +29,7 @@ struct Options {
     std::string dataDir;
     std::string resources;
     bool wantsHelp = false;
+    std::optional<int> maxTexture = {};
 };
 
 std::string userDataFolder() {
@@ -33,6 +37,21 @@ std::string userDataFolder() {
     if (data && *data) return std::string(data) + "/marblewick";
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.local/share/marblewick";
+}
+
+int textureLimit(const std::string& value) {
+    std::size_t end = 0;
+    int pixels = 0;
+    try {
+        pixels = std::stoi(value, &end);
+    } catch (const std::logic_error&) {
+        end = 0;
+    }
+    if (end == 0 || end != value.size() || pixels < sdl::smallestTextureLimit) {
+        throw std::runtime_error("--max-texture needs a number of pixels, at least " +
+                                 std::to_string(sdl::smallestTextureLimit));
+    }
+    return pixels;
 }
 
 Options parseOptions(std::span<char*> arguments) {
@@ -44,6 +63,8 @@ Options parseOptions(std::span<char*> arguments) {
         } else if (flag == "--data-dir" || flag == "--resources") {
             if (next == arguments.end()) throw std::runtime_error(flag + " needs a folder");
             (flag == "--data-dir" ? options.dataDir : options.resources) = *next++;
+        } else if (flag == "--max-texture") {
+            options.maxTexture = textureLimit(next == arguments.end() ? "" : *next++);
         } else {
             throw std::runtime_error("unknown option " + flag + "; try --help");
         }
@@ -76,6 +97,7 @@ void play(const Options& options) {
     sdl::Backends backends(GameApplication::windowSettings, GameApplication::defaultFrame, options.resources,
                            options.dataDir);
     sdl::Window& window = backends.window;
+    if (options.maxTexture) window.limitTextures(*options.maxTexture);
     DesktopHost host;
     GameApplication application(backends.platform(), host, allRoutes());
 

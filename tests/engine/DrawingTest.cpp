@@ -2,8 +2,10 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/sdl/TextureTiles.h"
 #include "engine/sdl/Window.h"
 #include "engine/widgets/ScrollView.h"
+#include "support/Frames.h"
 #include "support/Stage.h"
 
 namespace game {
@@ -121,6 +123,71 @@ TEST_F(Drawing, WhatCannotBeSeenCostsNothing) {
     CountingRenderer renderer;
     harness().application().draw(renderer);
     EXPECT_EQ(renderer.fans, 1);
+}
+
+// The room chooser's landscape is 5700 pixels wide, so a card of 2048 draws it from three tiles.
+class LargePicture : public Drawing {
+protected:
+    static constexpr auto landscape = "LS_BG.png";
+    static constexpr float firstSeam = 1900.0f / 5700;
+
+    sdl::Surface drawOn(HarnessOptions card, const std::function<void(Sprite&)>& place) {
+        card.drawsEveryFrame = true;
+        launch(std::move(card));
+        director().replaceScene(emptyScene());
+        step();
+        place(*stage().add<Sprite>(landscape, windowCentre));
+        harness().draw();
+        return harness().window().readFrame();
+    }
+    void expectTheSameOnBothCards(const std::function<void(Sprite&)>& place) {
+        const sdl::Surface large = drawOn({}, place);
+        const sdl::Surface small = drawOn({.maxTexture = sdl::smallestTextureLimit}, place);
+        // Where a seam meets the picture's own edge, a pixel of the outline may be in on one card and out on
+        // the other; a seam that could be seen would differ all along.
+        EXPECT_LE(compare(*large, *small).pixels, 4) << compare(*large, *small);
+    }
+};
+
+TEST_F(LargePicture, ShowsNoSeamWhenEnlargedAndTurned) {
+    expectTheSameOnBothCards([](Sprite& sprite) {
+        sprite.setAnchor({firstSeam, 0.6f});
+        sprite.setScale(5.7f);
+        sprite.setRotation(30);
+    });
+}
+
+TEST_F(LargePicture, LeavesNoGapWhenShrunkAndTurned) {
+    expectTheSameOnBothCards([](Sprite& sprite) {
+        sprite.setScale({0.37f, 0.53f});
+        sprite.setRotation(-12);
+        sprite.setOpacity(200);
+    });
+}
+
+TEST(TextureTiles, EachHoldsNoMoreThanTheLimitAndTogetherThePicture) {
+    for (const auto& [picture, limit, tiles] : {std::tuple{SDL_Point{5700, 1536}, 2048, 3},
+                                                {{2048, 2048}, 2048, 1},
+                                                {{2049, 4097}, 2048, 6},
+                                                {{4092, 10}, 2048, 2},
+                                                {{4093, 10}, 2048, 3}}) {
+        SCOPED_TRACE(std::to_string(picture.x) + " x " + std::to_string(picture.y));
+        const std::vector<sdl::TextureTile> grid = sdl::tilesFor(picture, limit);
+        EXPECT_EQ(grid.size(), tiles);
+        std::vector<int> drawn(static_cast<std::size_t>(picture.x * picture.y));
+        for (const auto& [part, stored] : grid) {
+            EXPECT_LE(std::max(stored.w, stored.h), limit);
+            for (int y = part.y; y < part.y + part.h; ++y) {
+                for (int x = part.x; x < part.x + part.w; ++x) ++drawn[static_cast<std::size_t>(y * picture.x + x)];
+            }
+            // A pixel more on each side that has a neighbour, and none beyond the picture.
+            EXPECT_EQ(stored.x, std::max(part.x - 1, 0));
+            EXPECT_EQ(stored.y, std::max(part.y - 1, 0));
+            EXPECT_EQ(stored.x + stored.w, std::min(part.x + part.w + 1, picture.x));
+            EXPECT_EQ(stored.y + stored.h, std::min(part.y + part.h + 1, picture.y));
+        }
+        EXPECT_EQ(std::ranges::count(drawn, 1), picture.x * picture.y);
+    }
 }
 
 }  // namespace

@@ -58,6 +58,21 @@ TEST_F(BadData, ATruncatedFileStopsTheGameWithItsName) {
     }
 }
 
+TEST_F(BadData, ADamagedLargePictureStopsTheGameWithItsName) {
+    const std::string background = "PA1_BG.png";  // Large enough to be decoded on a thread of its own.
+    std::string content = Resources(MARBLEWICK_RESOURCES).read(background);
+    std::fill_n(content.begin() + static_cast<std::ptrdiff_t>(content.size() / 2), 1000, '\x5a');
+    const TempFolder folder;
+    folder.linkResources();
+    folder.write(background, content);
+    launch({.resources = folder.path(), .drawsEveryFrame = true});
+    const auto showTheBedroom = [&] {
+        open("View1_BedRoom");
+        harness().draw();
+    };
+    EXPECT_THAT(showTheBedroom, testing::ThrowsMessage<ResourceError>(testing::HasSubstr(background)));
+}
+
 TEST_F(BadData, ASoundThatIsCutShortPlaysAsFarAsItGoes) {
     const TempFolder folder;
     for (const auto file : {sounds::music, sounds::cheer}) folder.write(file, firstHalfOf(std::string(file)));

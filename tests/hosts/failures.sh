@@ -11,8 +11,9 @@ expect_complaint() {
         fail "expected one line about $about, but got status $status and: $(cat "$scratch/said")"
 }
 
-[[ $("$build/marblewick" --help) == *--data-dir* ]] || fail "--help does not help"
+[[ $("$build/marblewick" --help) == *--data-dir*--max-texture* ]] || fail "--help does not help"
 expect_complaint --frobnicate --frobnicate
+expect_complaint --max-texture --max-texture 1024
 expect_complaint "no display" --resources "$resources"
 
 export SDL_VIDEODRIVER=offscreen

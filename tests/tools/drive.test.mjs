@@ -50,6 +50,18 @@ test('progress is kept only in a data folder, and a shot is a PNG of the frame',
   fs.rmSync(folder, {recursive: true});
 });
 
+test('a smaller texture limit draws the same frame, and one below 2048 is refused', () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marblewick-'));
+  const shot = limit => {
+    const file = path.join(folder, `${limit}.png`);
+    drive(['open LevelScreen', 'step 60', `shot ${file}`], ...(limit ? ['--max-texture', limit] : []));
+    return fs.readFileSync(file);
+  };
+  assert.ok(shot('2048').equals(shot(null)));
+  assert.throws(() => drive([], '--max-texture', '2047'), /at least 2048/);
+  fs.rmSync(folder, {recursive: true});
+});
+
 test('the seed fixes the game', () => {
   const board = seed => drive(['open LevelScreen', 'step 100', 'tree'], '--seed', seed).at(-1);
   assert.deepEqual(board('7'), board('7'));

@@ -62,6 +62,7 @@ sdl::Window& Harness::window() {
     if (!window_) {
         window_ = std::make_unique<sdl::Window>(GameApplication::windowSettings, options_.frame,
                                                 sdl::Window::Display::Offscreen, *fonts_);
+        if (options_.maxTexture) window_->limitTextures(*options_.maxTexture);
     }
     return *window_;
 }

@@ -55,7 +55,8 @@ struct HarnessOptions {
     std::optional<std::string> dataDir = {};  // Without one, progress is kept in memory.
     std::string resources = MARBLEWICK_RESOURCES;
     engine::Size frame = GameApplication::defaultFrame;
-    bool drawsEveryFrame = false;  // Then pixels are loaded with each picture, as in a real window.
+    bool drawsEveryFrame = false;        // Then pixels are loaded with each picture, as in a real window.
+    std::optional<int> maxTexture = {};  // The longest texture side, if less than the renderer's own.
 };
 
 class Harness {

@@ -7,6 +7,7 @@
 #include "app/Keys.h"
 #include "drive/Harness.h"
 #include "engine/scene/Label.h"
+#include "engine/sdl/Window.h"
 #include "shell/Screen.h"
 
 namespace game {
@@ -150,7 +151,7 @@ Json answer(Harness& harness, Words words) {
 }
 
 HarnessOptions parseOptions(std::span<char*> arguments) {
-    const std::string usage = "usage: marblewick-drive [--data-dir DIR] [--seed N] [--resources DIR]";
+    const std::string usage = "usage: marblewick-drive [--data-dir DIR] [--seed N] [--resources DIR] [--max-texture N]";
     if (arguments.size() % 2 != 0) throw BadRequest(usage);
     HarnessOptions options;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
@@ -162,6 +163,11 @@ HarnessOptions parseOptions(std::span<char*> arguments) {
             options.resources = value;
         } else if (flag == "--seed") {
             options.seed = static_cast<std::uint32_t>(Words(value).last<long long>("a number after --seed"));
+        } else if (flag == "--max-texture") {
+            options.maxTexture = Words(value).last<int>("a number after --max-texture");
+            if (*options.maxTexture < sdl::smallestTextureLimit) {
+                throw BadRequest("--max-texture must be at least " + std::to_string(sdl::smallestTextureLimit));
+            }
         } else {
             throw BadRequest(usage);
         }

@@ -49,22 +49,6 @@ Surface decode(const std::string& name, const std::string& png) {
     return normalised(std::move(surface));
 }
 
-// These two fill `to` with premultiplied RGBA.
-
-void copyOpaque(const Uint8* from, std::span<SDL_Color> to) {
-    for (SDL_Color& pixel : to) {
-        pixel = {from[0], from[1], from[2], 255};
-        from += 3;
-    }
-}
-
-void copyTranslucent(const Uint8* from, std::span<SDL_Color> to) {
-    std::memcpy(to.data(), from, to.size_bytes());
-    for (SDL_Color& pixel : to) {
-        if (pixel.a != 255) pixel = premultiplied({pixel.r, pixel.g, pixel.b, pixel.a});
-    }
-}
-
 }  // namespace
 
 SDL_Color premultiplied(Colour colour) {
@@ -72,46 +56,82 @@ SDL_Color premultiplied(Colour colour) {
     return {scaled(colour.red), scaled(colour.green), scaled(colour.blue), colour.alpha};
 }
 
-SdlTexture::SdlTexture(SDL_Renderer& renderer, Surface surface) : renderer_(renderer) {
+void premultiply(const Uint8* row, bool opaque, std::span<SDL_Color> pixels) {
+    if (opaque) {
+        for (SDL_Color& pixel : pixels) {
+            pixel = {row[0], row[1], row[2], 255};
+            row += 3;
+        }
+        return;
+    }
+    std::memcpy(pixels.data(), row, pixels.size_bytes());
+    for (SDL_Color& pixel : pixels) {
+        if (pixel.a != 255) pixel = premultiplied({pixel.r, pixel.g, pixel.b, pixel.a});
+    }
+}
+
+SdlTexture::SdlTexture(SDL_Renderer& renderer, int limit, Surface surface) : renderer_(renderer), limit_(limit) {
     upload(*normalised(std::move(surface)));
 }
 
-SdlTexture::SdlTexture(SDL_Renderer& renderer, const std::string& name, std::string png, Size pixels)
-    : renderer_(renderer), awaitedSize_{static_cast<int>(pixels.width), static_cast<int>(pixels.height)} {
+SdlTexture::SdlTexture(SDL_Renderer& renderer, int limit, const std::string& name, std::string png, Size pixels)
+    : renderer_(renderer), limit_(limit), size_{static_cast<int>(pixels.width), static_cast<int>(pixels.height)} {
     if (png.size() < largeFile) {
         upload(*decode(name, png));
     } else {
-        decoding_ = std::async(std::launch::async, decode, name, std::move(png));
+        decoding_ = std::make_unique<PngStream>(name, std::move(png));
     }
 }
 
-SDL_Texture* SdlTexture::handle() {
-    if (decoding_.valid()) {
-        allocate(awaitedSize_.x, awaitedSize_.y);  // Slow for a background, so done before the wait.
-        upload(*decoding_.get());
+std::span<const SdlTexture::Tile> SdlTexture::tiles() {
+    if (decoding_) {
+        allocate(size_);  // Slow for a background, so done before the wait.
+        opaque_ = decoding_->isOpaque();
+        while (const auto band = decoding_->next()) upload(*band);
+        decoding_.reset();
     }
-    return handle_.get();
+    return tiles_;
 }
 
-void SdlTexture::allocate(int width, int height) {
-    handle_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!handle_) fail("cannot make a texture");
+void SdlTexture::allocate(SDL_Point size) {
+    size_ = size;
+    tiles_.clear();
+    for (const TextureTile& place : tilesFor(size, limit_)) {
+        Tile& tile = tiles_.emplace_back(Tile{place, nullptr});
+        tile.handle.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            place.stored.w, place.stored.h));
+        if (!tile.handle) fail("cannot make a texture");
+    }
 }
 
 // A few rows at a time, which spares a background a second whole copy of itself.
 void SdlTexture::upload(const SDL_Surface& pixels) {
     opaque_ = pixels.format->format == SDL_PIXELFORMAT_RGB24;
-    if (!handle_ || pixels.w != awaitedSize_.x) allocate(pixels.w, pixels.h);
-
+    allocate({pixels.w, pixels.h});
     const auto width = static_cast<std::size_t>(pixels.w);
-    std::vector<SDL_Color> strip(width * rowsPerUpload);
-    for (int top = 0; top < pixels.h; top += rowsPerUpload) {
-        const SDL_Rect rows{0, top, pixels.w, std::min(rowsPerUpload, pixels.h - top)};
-        for (int y = 0; y < rows.h; ++y) {
-            const auto row = std::span(strip).subspan(width * static_cast<std::size_t>(y), width);
-            (opaque_ ? copyOpaque : copyTranslucent)(rowOf(pixels, top + y), row);
+    PngStream::Band band;
+    for (band.top = 0; band.top < pixels.h; band.top += rowsPerUpload) {
+        band.rows = std::min(rowsPerUpload, pixels.h - band.top);
+        band.pixels.resize(width * static_cast<std::size_t>(band.rows));
+        for (int y = 0; y < band.rows; ++y) {
+            premultiply(rowOf(pixels, band.top + y), opaque_,
+                        std::span(band.pixels).subspan(width * static_cast<std::size_t>(y), width));
         }
-        SDL_UpdateTexture(handle_.get(), &rows, strip.data(), pixels.w * static_cast<int>(sizeof(SDL_Color)));
+        upload(band);
+    }
+}
+
+// Into each tile that holds some of its rows.
+void SdlTexture::upload(const PngStream::Band& band) {
+    const int pitch = size_.x * static_cast<int>(sizeof(SDL_Color));
+    for (const Tile& tile : tiles_) {
+        const SDL_Rect& stored = tile.place.stored;
+        const int from = std::max(band.top, stored.y);
+        const int to = std::min(band.top + band.rows, stored.y + stored.h);
+        if (from >= to) continue;
+        const SDL_Rect rows{0, from - stored.y, stored.w, to - from};
+        const SDL_Color* first = band.pixels.data() + std::ptrdiff_t{from - band.top} * size_.x + stored.x;
+        SDL_UpdateTexture(tile.handle.get(), &rows, first, pitch);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <limits>
+
 #include "engine/sdl/SdlTexture.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -71,7 +73,13 @@ Window::Window(const WindowSettings& settings, Size size, Display display, Fonts
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | pacing));
     if (!renderer_) fail("cannot draw with OpenGL");
     SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlending());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    textureLimit_ = std::min(info.max_texture_width, info.max_texture_height);
+    if (textureLimit_ <= 0) textureLimit_ = std::numeric_limits<int>::max();
 }
+
+void Window::limitTextures(int pixels) { textureLimit_ = std::min(textureLimit_, pixels); }
 
 Size Window::size() const {
     SDL_Point size{};
@@ -101,11 +109,11 @@ void Window::saveFrame(const std::string& pngFile) {
 }
 
 std::unique_ptr<Texture> Window::decode(const std::string& name, std::string png, Size pixels) {
-    return std::make_unique<SdlTexture>(*renderer_, name, std::move(png), pixels);
+    return std::make_unique<SdlTexture>(*renderer_, textureLimit_, name, std::move(png), pixels);
 }
 
 std::unique_ptr<Texture> Window::typeset(const std::string& text, const TextStyle& style) {
-    return std::make_unique<SdlTexture>(*renderer_, fonts_.render(text, style));
+    return std::make_unique<SdlTexture>(*renderer_, textureLimit_, fonts_.render(text, style));
 }
 
 SDL_FPoint Window::toPixels(Vec2 fraction) const {
@@ -121,13 +129,23 @@ void Window::drawFan(Texture* texture, std::span<const Vertex> fan, Blend blend)
             triangles_.push_back({toPixels(v.position), colour, {v.uv.x, 1 - v.uv.y}});
         }
     }
-    SDL_Texture* handle = nullptr;
-    if (auto* own = static_cast<SdlTexture*>(texture)) {
-        handle = own->handle();
-        const bool covers = own->isOpaque() && triangles_.front().color.a == 255;
-        SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : premultipliedBlending());
+    auto* own = static_cast<SdlTexture*>(texture);
+    if (!own || triangles_.empty()) return drawTriangles(nullptr, triangles_, false);
+    const std::span<const SdlTexture::Tile> tiles = own->tiles();
+    const bool covers = own->isOpaque() && triangles_.front().color.a == 255;
+    if (tiles.size() == 1) return drawTriangles(tiles.front().handle.get(), triangles_, covers);
+    for (const SdlTexture::Tile& tile : tiles) {
+        tileTriangles_.clear();
+        for (std::size_t i = 0; i < triangles_.size(); i += 3) {
+            clipToTile(std::span(triangles_).subspan(i).first<3>(), own->size(), tile.place, tileTriangles_);
+        }
+        if (!tileTriangles_.empty()) drawTriangles(tile.handle.get(), tileTriangles_, covers);
     }
-    SDL_RenderGeometry(renderer_.get(), handle, triangles_.data(), static_cast<int>(triangles_.size()), nullptr, 0);
+}
+
+void Window::drawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& triangles, bool covers) {
+    if (texture) SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : premultipliedBlending());
+    SDL_RenderGeometry(renderer_.get(), texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 
 void Window::setClip(std::optional<Rect> clip) {

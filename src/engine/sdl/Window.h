@@ -9,6 +9,9 @@
 
 namespace engine::sdl {
 
+// The least texture side that a graphics card may hold for the game to be drawn whole.
+inline constexpr int smallestTextureLimit = 2048;
+
 class Window : public Renderer {
 public:
     enum class Display { Real, Offscreen };
@@ -18,6 +21,10 @@ public:
 
     // In the units that the mouse is reported in.
     Size size() const;
+    // Behaves as a graphics card that holds no texture side over `pixels`, if its own limit is
+    // higher. Pictures loaded afterwards that are larger are drawn from tiles.
+    void limitTextures(int pixels);
+    int textureLimit() const { return textureLimit_; }
 
     void beginFrame();
     void endFrame();
@@ -32,13 +39,16 @@ public:
 
 private:
     SDL_FPoint toPixels(Vec2 fraction) const;
+    void drawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& triangles, bool covers);
 
     Fonts& fonts_;
     Subsystem video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SDL_Point frame_{};
+    int textureLimit_ = 0;
     std::vector<SDL_Vertex> triangles_;
+    std::vector<SDL_Vertex> tileTriangles_;
 };
 
 }  // namespace engine::sdl
