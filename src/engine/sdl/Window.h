@@ -37,6 +37,7 @@ private:
     Subsystem video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Colour background_;
     SDL_Point frame_{};
     std::vector<SDL_Vertex> triangles_;
 };
