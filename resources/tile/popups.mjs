@@ -1,6 +1,6 @@
 // The introduction, offer, level-failed and level-complete popups.
 import {at, button, chance, glyph, lettering, panel, part, picture, ribbon, series, slab, stock} from '../look/_kit.mjs';
-import {badge, boosters, emblem, rays, sparkles, tileWith} from './_pieces.mjs';
+import {badge, boosters, emblem, faceRise, rays, sparkles, tileWith} from './_pieces.mjs';
 
 // The close button lands on the board's top right corner, and the main button just inside its foot.
 const framed = (name, heading, material, content = '') => picture(name, [560, 440],
@@ -25,12 +25,27 @@ const boosterPictures = (booster, index) => [
   picture(`Tile_Gift_Icon_${index + 1}.png`, [108, 108], emblem(booster, 108)),
 ];
 
-const fullPanel = slab(452, 74, 18, 'fill="var(--wood-deep)"', 4) + slab(452, 74, 18, 'fill="url(#wood-down)"') +
-    slab(438, 62, 12, 'fill="var(--walnut-dark)"') +
-    ['red-apple', 'red-apple', 'frog', 'star', 'grapes', 'grapes', 'butterfly']
-        .map((icon, i) => at((i - 3) * 61, 0, tileWith(icon), {scale: 0.84})).join('');
+// A box crammed with tiles, so tight that they jostle, and one more that will not go in tumbling
+// off its end. Their faces bear plain marbles and name no tile, so that nobody takes the box for
+// the panel in play.
+const jostle = chance(3);
+const marbleTile = paint => part('tile-block') +
+    at(-0.5, -faceRise, `<circle r="15" fill="url(#${paint}-ball)"/><circle cx="-5" cy="-6" r="4.5" fill="#fff" opacity=".8"/>`);
+const paints = ['red', 'yellow', 'teal', 'purple', 'lime', 'pink', 'blue', 'orange'];
+const crammed = series(7, i => at((i - 4) * 52, jostle(-16, -10), marbleTile(paints[i - 1]),
+                                  {turn: jostle(-7, 7), scale: 0.8})).join('');
+const tumbling = at(196, -84, marbleTile(paints[7]), {turn: 32, scale: 0.8}) +
+    '<path d="M150-122q20-18 46-15M144-104q13-9 28-8" fill="none" stroke="var(--orange-deep)" stroke-width="5" opacity=".55"/>';
+const crate = '<ellipse cy="44" rx="212" ry="14" fill="url(#shade)"/>' +
+    slab(404, 76, 16, 'fill="var(--wood-deep)"', 10) + slab(404, 76, 16, 'fill="url(#wood-down)"', 6) +
+    slab(380, 54, 10, 'fill="var(--walnut-dark)"', 2) + crammed +
+    slab(404, 30, 12, 'fill="var(--wood-deep)"', 32) + slab(404, 26, 12, 'fill="url(#wood-rich)"', 29) +
+    slab(380, 5, 2.5, 'fill="var(--wood-light)" opacity=".6"', 20) + tumbling;
+const full = slab(88, 34, 17, 'fill="url(#red-down)" stroke="var(--cream-light)" stroke-width="3"') +
+    at(0, -1, lettering('FULL', 24, {edge: 'red'}));
 
-const failure = at(0, -92, stock('crying-cat', 84)) + at(0, -8, fullPanel) + caption(72, 'Watch a video to keep playing!');
+const failure = at(0, -104, stock('crying-cat', 70)) + at(0, -8, crate) + at(0, 24, full) +
+    caption(84, 'Watch a video to keep playing!');
 
 function confetti(seed) {
   const roll = chance(seed);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SharedState.h"
+#include "engine/Colour.h"
 #include "engine/Geometry.h"
 #include "engine/platform/Typesetter.h"
 
@@ -22,6 +23,10 @@ inline constexpr Vec2 plainScale{1, 1};
 inline Vec2 interfaceScale() { return {shared.Scale_XY, 1}; }
 // A fifth larger: the main menu's buttons, the tile board and a task popup's board are drawn in it.
 inline Vec2 contentScale() { return interfaceScale() * 1.2f; }
+
+// The deep wood of the frames (the palette's wood-deep). It fills the strip that some screens keep
+// free along their foot.
+inline constexpr Colour frameColour{0x82, 0x49, 0x1f};
 
 inline TextStyle gameFont(float size) { return {"Dimbo Regular.ttf", size}; }
 

@@ -2,6 +2,7 @@
 // on its back ends, and from then on steps it, draws it and hands it input.
 #pragma once
 
+#include "app/Design.h"
 #include "app/Host.h"
 #include "app/Routes.h"
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@ public:
         .stencilBits = 8,
         .multisamples = 0,
         .frameInterval = 1.0 / 60,
+        .background = frameColour,
     };
     // The frame that the pictures are drawn for.
     static constexpr engine::Size defaultFrame{1280, 768};

@@ -1,4 +1,5 @@
-// The black strip along the foot of the tile mode's screens. It lies above everything, popups too.
+// The strip along the foot of the tile mode's screens, in the colour of the frames. It lies above
+// everything, popups too.
 #pragma once
 
 #include "app/Design.h"
@@ -8,7 +9,7 @@ namespace game {
 
 class BlackBar : public DrawNode {
 public:
-    BlackBar() : DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, black) {
+    BlackBar() : DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, frameColour) {
         setZ(100000);
     }
 

@@ -1,4 +1,6 @@
 // What reaches the screen, through the real renderer.
+#include <array>
+
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
@@ -17,20 +19,28 @@ protected:
         harness().draw();
         frame_ = harness().window().readFrame();
     }
-    int redAt(Vec2 point) const {
+    std::array<int, 3> colourAt(Vec2 point) const {
         const auto x = static_cast<std::ptrdiff_t>(point.x * 1.25f);
         const auto y = static_cast<std::ptrdiff_t>(768 - point.y);
-        return static_cast<const Uint8*>(frame_->pixels)[y * frame_->pitch + 3 * x];
+        const Uint8* pixel = static_cast<const Uint8*>(frame_->pixels) + y * frame_->pitch + 3 * x;
+        return {pixel[0], pixel[1], pixel[2]};
     }
-    void fillWith(Colour colour) {
-        stage().add<DrawNode>(std::vector<Vec2>{{0, 0}, {1024, 0}, {1024, 768}, {0, 768}}, colour);
+    int redAt(Vec2 point) const { return colourAt(point)[0]; }
+    static void fillWith(Colour colour, Node& parent = stage()) {
+        parent.add<DrawNode>(std::vector<Vec2>{{0, 0}, {1024, 0}, {1024, 768}, {0, 768}}, colour);
     }
 
 private:
     sdl::Surface frame_;
 };
 
+TEST_F(Drawing, WhereNothingIsDrawnTheWindowShowsTheColourOfTheFrames) {
+    drawFrame();
+    EXPECT_THAT(colourAt({512, 40}), testing::ElementsAre(frameColour.red, frameColour.green, frameColour.blue));
+}
+
 TEST_F(Drawing, VisibilityPassesToChildrenButOpacityDoesNot) {
+    fillWith(black);
     Node* faint = stage().add<Sprite>(square, Vec2{100, 100});
     faint->setOpacity(100);
     faint->add<Sprite>(square, Vec2{130, 30});
@@ -44,6 +54,7 @@ TEST_F(Drawing, VisibilityPassesToChildrenButOpacityDoesNot) {
 }
 
 TEST_F(Drawing, ProgressTimersAndScrollViewsShowOnlyTheirShare) {
+    fillWith(black);
     stage().add<ProgressTimer>(square, ProgressTimer::Type::Bar, Vec2{100, 100})->setPercentage(25);
     stage().add<ProgressTimer>(square, ProgressTimer::Type::Radial, Vec2{300, 100})->setPercentage(55);
     auto* view = stage().add<ScrollView>(Size{500, 400}, ScrollView::Ends::Stop);
@@ -74,6 +85,7 @@ TEST_F(Drawing, WhiteOnWhiteLeavesNoDarkFringeWhileColouredTextShows) {
 }
 
 TEST_F(Drawing, BoldTextIsOnlyALittleHeavier) {
+    fillWith(black);
     const auto ink = [&](bool bold) {
         TextStyle style = gameFont(25);
         style.bold = bold;
@@ -94,6 +106,7 @@ TEST_F(Drawing, BoldTextIsOnlyALittleHeavier) {
 TEST_F(Drawing, AFadeGoesThroughBlack) {
     fillWith(white);
     auto next = emptyScene();
+    fillWith(black, *next);
     next->add<Sprite>(square, windowCentre);
     director().replaceScene(std::move(next), 0.5f);
     for (const auto& [corner, centre] : {std::pair{153, 153}, {51, 51}, {0, 51}, {0, 153}, {0, 255}}) {

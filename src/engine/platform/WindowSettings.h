@@ -1,6 +1,8 @@
 // What an application asks of the window and its GL context.
 #pragma once
 
+#include "engine/Colour.h"
+
 namespace engine {
 
 struct WindowSettings {
@@ -9,6 +11,8 @@ struct WindowSettings {
     int depthBits, stencilBits;
     int multisamples;
     double frameInterval;
+    // What the window shows where the scene draws nothing.
+    Colour background = black;
 };
 
 }  // namespace engine

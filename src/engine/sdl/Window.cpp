@@ -55,7 +55,7 @@ void askForContext(const WindowSettings& settings) {
 }  // namespace
 
 Window::Window(const WindowSettings& settings, Size size, Display display, Fonts& fonts)
-    : fonts_(fonts), video_(videoOn(display), "no display") {
+    : fonts_(fonts), video_(videoOn(display), "no display"), background_(settings.background) {
     // Left to itself SDL falls back on a window that nobody can see.
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
@@ -89,7 +89,7 @@ Size Window::size() const {
 
 void Window::beginFrame() {
     SDL_GetRendererOutputSize(renderer_.get(), &frame_.x, &frame_.y);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_.get(), background_.red, background_.green, background_.blue, 255);
     SDL_RenderClear(renderer_.get());
 }
 

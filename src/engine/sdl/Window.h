@@ -45,6 +45,7 @@ private:
     Subsystem video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Colour background_;
     SDL_Point frame_{};
     int textureLimit_ = 0;
     std::vector<SDL_Vertex> triangles_;
