@@ -23,16 +23,22 @@ public:
     bool isDone() const;
 
 private:
+    // The icon shows which: it is dimmed once its dirt is gone, and empty while the tool is out.
+    enum class State { Available, InUse, Done };
+
     struct Slot {
         const Tool* tool = nullptr;
         Sprite* icon = nullptr;
         Sprite* inUse = nullptr;
         std::vector<Sprite*> dirt;
+        State state = State::Available;
+
+        void become(State next);
     };
 
     void addDustpan(const Family& dirt);
     void moveDustpan();
-    void putDown(float wait, int iconOpacity);
+    void putDown(float wait, State next);
 
     const RoomSheet& sheet_;
     Rubbing& rubbing_;
