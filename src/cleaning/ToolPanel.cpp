@@ -87,7 +87,7 @@ void ToolPanel::drag(Vec2 point) {
 
 void ToolPanel::moveDustpan() {
     dustpan_->setPosition(held_->inUse->position() + dustpanOffset);
-    for (std::size_t i = 0; i < sweepings_.size(); ++i) sweepings_[i]->setVisible(isCleared(held_->dirt[i]));
+    for (std::size_t i = 0; i < sweepings_.size(); ++i) sweepings_[i]->setVisible(held_->dirt[i]->isCleared());
 }
 
 void ToolPanel::drop() {

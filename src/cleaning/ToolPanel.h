@@ -10,7 +10,7 @@ class ToolPanel : public Node {
 public:
     ToolPanel(const RoomSheet& sheet, Rubbing& rubbing) : sheet_(sheet), rubbing_(rubbing) {}
 
-    void addDirt(std::size_t slot) { slots_.at(slot).dirt = sheet_.slots.at(slot).dirt.addTo(*parent()); }
+    void addDirt(std::size_t slot) { slots_.at(slot).dirt = sheet_.slots.at(slot).dirt.addTo<Dirt>(*parent()); }
     void addTools();
 
     void PanelCome();
@@ -30,7 +30,7 @@ private:
         const Tool* tool = nullptr;
         Sprite* icon = nullptr;
         Sprite* inUse = nullptr;
-        std::vector<Sprite*> dirt;
+        std::vector<Dirt*> dirt;
         State state = State::Available;
 
         void become(State next);
