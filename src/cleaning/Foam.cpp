@@ -18,13 +18,13 @@ Foam::Foam(Node& parent, const std::vector<Vec2>& places, std::vector<Sprite*> d
     : dirt_(std::move(dirt)), rubbing_(rubbing), bursts_(bursts) {
     const auto pictures = series("PA4_Cage_Bubble_%d.png", 3);
     for (const Vec2 place : places) {
-        patches_.push_back(parent.add<Sprite>(pictures[patches_.size() % pictures.size()], place));
+        patches_.push_back(parent.add<Dirt>(pictures[patches_.size() % pictures.size()], place));
         patches_.back()->setOpacity(0);
     }
 }
 
 bool Foam::AddBubble() {
-    for (Sprite* patch : patches_) {
+    for (Dirt* patch : patches_) {
         if (isFull(patch) || !rubbing_.reaches(*patch)) continue;
         patch->setOpacity(patch->opacity() + foamPerMove);
         if (patch->opacity() < fullAt) continue;
@@ -35,7 +35,7 @@ bool Foam::AddBubble() {
 }
 
 bool Foam::RemoveBubble() {
-    for (Sprite* patch : patches_) {
+    for (Dirt* patch : patches_) {
         if (!rubbing_.reaches(*patch)) continue;
         fadeDirt();
         const Vec2 place = patch->position();
@@ -43,7 +43,7 @@ bool Foam::RemoveBubble() {
         dirt_.front()->setOpacity(0);
         celebrate(place);
     }
-    if (!std::ranges::all_of(patches_, isCleared)) return false;
+    if (!std::ranges::all_of(patches_, &Dirt::isCleared)) return false;
     for (Sprite* dirt : dirt_) dirt->hide();
     return true;
 }

@@ -20,7 +20,7 @@ private:
     void fadeDirt();
     void celebrate(Vec2 place);
 
-    std::vector<Sprite*> patches_;
+    std::vector<Dirt*> patches_;
     std::vector<Sprite*> dirt_;
     Rubbing& rubbing_;
     Hand_Indication* bursts_;

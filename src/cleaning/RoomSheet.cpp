@@ -26,12 +26,6 @@ std::string Family::picture(std::size_t index) const {
     return numbered(pattern, variants.empty() ? static_cast<int>(index) + 1 : variants.at(index));
 }
 
-std::vector<Sprite*> Family::addTo(Node& parent) const {
-    std::vector<Sprite*> sprites;
-    for (const Vec2 place : places) sprites.push_back(parent.add<Sprite>(picture(sprites.size()), place, scaleOf(fit)));
-    return sprites;
-}
-
 const RoomSheet& checked(const RoomSheet& sheet) {
     const auto refuse = [&](std::string_view fault) {
         throw SheetError(std::string("the room sheet on ").append(sheet.background).append(" ").append(fault));

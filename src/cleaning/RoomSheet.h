@@ -21,7 +21,13 @@ struct Family {
     std::vector<int> variants = {};
 
     std::string picture(std::size_t index) const;
-    std::vector<Sprite*> addTo(Node& parent) const;
+    template <class Piece = Sprite>
+    std::vector<Piece*> addTo(Node& parent) const {
+        std::vector<Piece*> pieces;
+        for (const Vec2 place : places)
+            pieces.push_back(parent.add<Piece>(picture(pieces.size()), place, scaleOf(fit)));
+        return pieces;
+    }
 };
 
 struct ToolSlot {

@@ -10,10 +10,16 @@ Rubbing::Rubbing(Hand_Indication& hints)
     setZ(hints.z());
 }
 
-bool Rubbing::rub(std::span<Sprite* const> dirt, const RubRule& rule) {
+void Dirt::clear() {
+    cleared_ = true;
+    setOpacity(0);
+    park();
+}
+
+bool Rubbing::rub(std::span<Dirt* const> dirt, const RubRule& rule) {
     bool clearedOne = false;
     for (std::size_t i = 0; i < dirt.size(); ++i) {
-        Sprite& piece = *dirt[i];
+        Dirt& piece = *dirt[i];
         if (!reaches(piece)) continue;
         if (i < arrows_.size()) arrows_[i]->ArrowHide();
         hints_.HideHand();
@@ -22,15 +28,14 @@ bool Rubbing::rub(std::span<Sprite* const> dirt, const RubRule& rule) {
         hints_.Particle(place);
         clearedOne = true;
     }
-    return clearedOne && std::ranges::all_of(dirt, isCleared);
+    return clearedOne && std::ranges::all_of(dirt, &Dirt::isCleared);
 }
 
-bool Rubbing::wearDown(Sprite& piece, const RubRule& rule) {
+bool Rubbing::wearDown(Dirt& piece, const RubRule& rule) {
     makeSound(rule);
     piece.setOpacity(piece.opacity() - rule.step);
     if (piece.opacity() > rule.clearAt) return false;
-    piece.setOpacity(0);
-    piece.park();
+    piece.clear();
     return true;
 }
 
@@ -46,18 +51,16 @@ void Rubbing::Sound_Reset() {
     unschedule(&Rubbing::Sound_Reset);
 }
 
-void Rubbing::showArrows(std::span<Sprite* const> dirt) {
+void Rubbing::showArrows(std::span<Dirt* const> dirt) {
     while (arrows_.size() < dirt.size()) arrows_.push_back(add<Hand_Indication>(0));
     for (std::size_t i = 0; i < dirt.size(); ++i) {
-        if (!isCleared(dirt[i])) arrows_[i]->Arrow(dirt[i]->position());
+        if (!dirt[i]->isCleared()) arrows_[i]->Arrow(dirt[i]->position());
     }
 }
 
 void Rubbing::hideArrows() {
     for (Hand_Indication* arrow : arrows_) arrow->ArrowHide();
 }
-
-bool isCleared(const Sprite* dirt) { return dirt->isParked(); }
 
 Action flyOff(const Node& tool) { return moveTo(0.2f, {-500, tool.position().y}); }
 

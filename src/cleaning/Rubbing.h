@@ -15,6 +15,18 @@ struct RubRule {
     int clearAt = 10;  // and the opacity at which the dirt is gone.
 };
 
+// A piece of dirt, which rubbing wears down until it is cleared, and then parks out of every box test.
+class Dirt : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    bool isCleared() const { return cleared_; }
+    void clear();
+
+private:
+    bool cleared_ = false;
+};
+
 // Must share its parent with the dirt and with the hint overlay.
 class Rubbing : public Node {
 public:
@@ -25,16 +37,16 @@ public:
 
     // One move over one kind of dirt. A piece that is cleared bursts and is parked. Returns true on
     // the move that clears the last piece.
-    bool rub(std::span<Sprite* const> dirt, const RubRule& rule);
+    bool rub(std::span<Dirt* const> dirt, const RubRule& rule);
     // One move over one piece, wherever the marker is, with no burst. Returns true if that cleared it.
-    bool wearDown(Sprite& piece, const RubRule& rule);
+    bool wearDown(Dirt& piece, const RubRule& rule);
 
     // Plays the rule's sound, unless a rubbing sound was played only just now.
     void makeSound(const RubRule& rule);
     void Sound_Reset();
 
     // An arrow bounces over each piece that is left, until the piece is rubbed.
-    void showArrows(std::span<Sprite* const> dirt);
+    void showArrows(std::span<Dirt* const> dirt);
     void hideArrows();
 
 private:
@@ -43,8 +55,6 @@ private:
     std::vector<Hand_Indication*> arrows_;
     bool soundIsRecent_ = false;
 };
-
-bool isCleared(const Sprite* dirt);
 
 // A tool whose work is done, or that is let go, leaves by the left edge.
 Action flyOff(const Node& tool);

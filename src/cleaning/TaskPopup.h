@@ -47,6 +47,7 @@ protected:
     Rubbing& rubbing() { return *rubbing_; }
     Sprite* place(std::string_view picture, Vec2 position) { return content_->add<Sprite>(picture, position); }
     Sprite* placeHidden(std::string_view picture, Vec2 position);
+    Dirt* placeDirt(std::string_view picture, Vec2 position) { return content_->add<Dirt>(picture, position); }
     Movable* placeMovable(const Movable::Kind& kind, Vec2 home) { return content_->add<Movable>(kind, home); }
 
     // Handles are tried in the order in which they were given. One thing is held at a time.

@@ -7,8 +7,6 @@ namespace {
 
 constexpr int ghostOpacity = 150;
 
-bool isPlaced(const Sprite* target) { return target->opacity() == 255; }
-
 }  // namespace
 
 void Tidying::addMoveItems() {
@@ -16,9 +14,9 @@ void Tidying::addMoveItems() {
         return parent()->add<Sprite>(family.picture(i), family.places.at(i), scaleOf(family.fit));
     };
     for (std::size_t i = 0; i < sheet_.moveItems.places.size(); ++i) {
-        moveItems_.push_back(addOne(sheet_.moveItems, i));
-        targets_.push_back(addOne(sheet_.arranged, i));
-        targets_.back()->setOpacity(0);
+        Sprite* item = addOne(sheet_.moveItems, i);
+        moveItems_.push_back({item, addOne(sheet_.arranged, i)});
+        moveItems_.back().target->setOpacity(0);
     }
 }
 
@@ -36,7 +34,7 @@ void Tidying::pick(Vec2 point) {
     std::optional<Held> hit;
     for (std::size_t i = 0; i < trash_.size(); ++i) {
         if (canLiftTrash(*trash_[i], point)) hit = {true, i};
-        if (i < moveItems_.size() && moveItems_[i]->contains(point)) hit = {false, i};
+        if (i < moveItems_.size() && moveItems_[i].item->contains(point)) hit = {false, i};
     }
     if (!hit) return;
     held_ = hit;
@@ -47,13 +45,15 @@ void Tidying::pick(Vec2 point) {
 
 void Tidying::pickMoveItem(std::size_t index) {
     playSound(sounds::tap);
-    moveItems_[index]->stopActions();  // It may still be hopping home.
-    moveItems_[index]->setZ(carriedZ);
+    moveItems_[index].item->stopActions();  // It may still be hopping home.
+    moveItems_[index].item->setZ(carriedZ);
     showGhosts(ghostOpacity);
 }
 
 void Tidying::drag(Vec2 point) {
-    if (held_) (held_->isTrash ? trash_ : moveItems_)[held_->index]->setPosition(point + carryOffset);
+    if (!held_) return;
+    Sprite* held = held_->isTrash ? trash_[held_->index] : moveItems_[held_->index].item;
+    held->setPosition(point + carryOffset);
 }
 
 void Tidying::drop() {
@@ -82,9 +82,11 @@ void Tidying::dropTrash(std::size_t index) {
 }
 
 void Tidying::dropMoveItem(std::size_t index) {
-    Sprite& item = *moveItems_[index];
-    Sprite& target = *targets_[index];
+    MoveItem& moveItem = moveItems_[index];
+    Sprite& item = *moveItem.item;
+    Sprite& target = *moveItem.target;
     if (!item.touches(target)) return sendHome(index);
+    moveItem.isPlaced = true;
     target.setOpacity(255);
     item.hide();
     item.park();
@@ -94,22 +96,22 @@ void Tidying::dropMoveItem(std::size_t index) {
 }
 
 void Tidying::sendHome(std::size_t index) {
-    hopHome(*moveItems_[index], sheet_.moveItems.places[index]);
+    hopHome(*moveItems_[index].item, sheet_.moveItems.places[index]);
     showGhosts(0);
     scheduleOnce(&Tidying::TrashhandIndication, 0.2f);
 }
 
 void Tidying::showGhosts(int opacity) {
-    for (Sprite* target : targets_) {
-        if (!isPlaced(target)) target->setOpacity(opacity);
+    for (const MoveItem& moveItem : moveItems_) {
+        if (!moveItem.isPlaced) moveItem.target->setOpacity(opacity);
     }
 }
 
-bool Tidying::isDone() const { return trashLeft_ == 0 && std::ranges::all_of(targets_, isPlaced); }
+bool Tidying::isDone() const { return trashLeft_ == 0 && std::ranges::all_of(moveItems_, &MoveItem::isPlaced); }
 
 void Tidying::TrashhandIndication() {
     const auto trash = std::ranges::find_if(trash_, &Sprite::isVisible);
-    const auto item = std::ranges::find_if(moveItems_, &Sprite::isVisible);
+    const auto item = std::ranges::find(moveItems_, false, &MoveItem::isPlaced);
     if (trash != trash_.end()) {
         hints_.HideHand();
         hints_.OneWayMove((*trash)->position(), bin_->position(), 0.1f);

@@ -30,6 +30,13 @@ private:
         std::size_t index;
     };
 
+    // Its target shows only as a ghost while something is held, until it is placed.
+    struct MoveItem {
+        Sprite* item;
+        Sprite* target;
+        bool isPlaced = false;
+    };
+
     void pickMoveItem(std::size_t index);
     void dropTrash(std::size_t index);
     void dropMoveItem(std::size_t index);
@@ -40,8 +47,7 @@ private:
     const RoomSheet& sheet_;
     Hand_Indication& hints_;
     std::vector<Sprite*> trash_;
-    std::vector<Sprite*> moveItems_;
-    std::vector<Sprite*> targets_;
+    std::vector<MoveItem> moveItems_;
     Dustbin* bin_ = nullptr;
     Label* trashLeftLabel_ = nullptr;
     std::size_t trashLeft_ = sheet_.trash.places.size();

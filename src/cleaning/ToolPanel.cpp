@@ -16,9 +16,16 @@ constexpr Vec2 dustpanOffset{13, -44};
 constexpr std::array<Vec2, 9> sweepingPlaces{
     {{61, 66}, {70, 57}, {53, 57}, {71, 49}, {58, 48}, {69, 43}, {48, 61}, {45, 51}, {58, 39}}};
 
-constexpr int doneOpacity = 180;
-
 }  // namespace
+
+void ToolPanel::Slot::become(State next) {
+    state = next;
+    switch (next) {
+        case State::Available: return icon->setOpacity(255);
+        case State::InUse: return icon->setOpacity(0);
+        case State::Done: return icon->setOpacity(180);
+    }
+}
 
 void ToolPanel::addTools() {
     for (const auto& [tool, dirt] : sheet_.slots) {
@@ -59,11 +66,11 @@ void ToolPanel::pick(Vec2 point) {
     if (panel_->isRunningActions()) return;
     const Vec2 onPanel = panel_->toParent().undo(point);
     const auto slot = std::ranges::find_if(
-        slots_, [&](const Slot& each) { return each.icon->opacity() == 255 && each.icon->contains(onPanel); });
+        slots_, [&](const Slot& each) { return each.state == State::Available && each.icon->contains(onPanel); });
     if (slot == slots_.end()) return;
 
     held_ = &*slot;
-    held_->icon->setOpacity(0);
+    held_->become(State::InUse);
     if (std::exchange(held_->isFlyingOff, false)) {  // Taken again in the moment after it was let go.
         held_->tool->animate(*held_->inUse);
         if (held_->tool->hasDustpan) dustpan_->stopActions();
@@ -81,35 +88,35 @@ void ToolPanel::drag(Vec2 point) {
     rubbing_.moveMarker(point + tool.grip + tool.marker);
     const bool finished = rubbing_.rub(held_->dirt, tool.rub);
     if (tool.hasDustpan) moveDustpan();
-    if (finished) putDown(0, doneOpacity);
+    if (finished) putDown(0, State::Done);
 }
 
 void ToolPanel::moveDustpan() {
     dustpan_->setPosition(held_->inUse->position() + dustpanOffset);
-    for (std::size_t i = 0; i < sweepings_.size(); ++i) sweepings_[i]->setVisible(isCleared(held_->dirt[i]));
+    for (std::size_t i = 0; i < sweepings_.size(); ++i) sweepings_[i]->setVisible(held_->dirt[i]->isCleared());
 }
 
 void ToolPanel::drop() {
     if (!held_) return;
     rubbing_.hideArrows();
     rubbing_.Sound_Reset();
-    putDown(0.1f, 255);
+    putDown(0.1f, State::Available);
     playSound(sounds::slide);
 }
 
-void ToolPanel::putDown(float wait, int iconOpacity) {
+void ToolPanel::putDown(float wait, State next) {
     Sprite& tool = *held_->inUse;
     held_->isFlyingOff = true;
     tool.run(sequence(delay(wait), flyOff(tool), call([slot = held_] { slot->isFlyingOff = false; })));
     if (held_->tool->hasDustpan) dustpan_->run(sequence(delay(wait), flyOff(tool)));
-    held_->icon->setOpacity(iconOpacity);
+    held_->become(next);
     held_ = nullptr;
     stopSounds();
     PanelCome();
 }
 
 bool ToolPanel::isDone() const {
-    return std::ranges::all_of(slots_, [](const Slot& slot) { return std::ranges::all_of(slot.dirt, isCleared); });
+    return std::ranges::all_of(slots_, [](const Slot& slot) { return slot.state == State::Done; });
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class ToolPanel : public Node {
 public:
     ToolPanel(const RoomSheet& sheet, Rubbing& rubbing) : sheet_(sheet), rubbing_(rubbing) {}
 
-    void addDirt(std::size_t slot) { slots_.at(slot).dirt = sheet_.slots.at(slot).dirt.addTo(*parent()); }
+    void addDirt(std::size_t slot) { slots_.at(slot).dirt = sheet_.slots.at(slot).dirt.addTo<Dirt>(*parent()); }
     void addTools();
 
     void PanelCome();
@@ -23,17 +23,23 @@ public:
     bool isDone() const;
 
 private:
+    // The icon shows which: it is dimmed once its dirt is gone, and empty while the tool is out.
+    enum class State { Available, InUse, Done };
+
     struct Slot {
         const Tool* tool = nullptr;
         Sprite* icon = nullptr;
         Sprite* inUse = nullptr;
-        std::vector<Sprite*> dirt;
+        std::vector<Dirt*> dirt;
+        State state = State::Available;
         bool isFlyingOff = false;
+
+        void become(State next);
     };
 
     void addDustpan(const Family& dirt);
     void moveDustpan();
-    void putDown(float wait, int iconOpacity);
+    void putDown(float wait, State next);
 
     const RoomSheet& sheet_;
     Rubbing& rubbing_;

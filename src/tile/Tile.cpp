@@ -12,6 +12,8 @@ constexpr int zInPanel = 500;
 
 Tile::Tile(int number, int kind, Vec2 home)
     : Sprite("CPA_PA_Box.png", home),
+      number_(number),
+      kind_(kind),
       home_(home),
       highlight_(add<Sprite>("CPA_PA_Box2.png", size().centre())),
       icon_(add<Sprite>(numbered(tileIconPattern, kind), size().centre(), Vec2{0.8f, 0.8f})),
@@ -25,13 +27,18 @@ Tile::Tile(int number, int kind, Vec2 home)
 }
 
 void Tile::setKind(int kind) {
+    kind_ = kind;
     icon_->setPicture(numbered(tileIconPattern, kind));
     icon_->setTag(kind);
 }
 
-bool Tile::isOnBoard() const { return name() != done; }
+void Tile::setCovered(bool covered) {
+    isCovered_ = covered;
+    blackImage_->setVisible(covered);
+}
 
 void Tile::leaveBoard(Vec2 slot, float seconds) {
+    isOnBoard_ = false;
     setName(std::string(done));
     setZ(zInPanel);
     setCovered(false);
@@ -44,6 +51,7 @@ void Tile::moveToSlot(Vec2 slot, float seconds) {
 }
 
 void Tile::returnHome(std::function<void()> onArrival) {
+    isOnBoard_ = true;
     setName("UnSet");
     setZ(number());
     highlight_->hide();

@@ -1,7 +1,8 @@
 // One tile: a box with an icon, a shade for when it is covered and a glow for when it is hinted at.
 //
-// Its tag is its number, which is also its z on the board. Its name says where it is: empty as
-// dealt, "Done" from the moment it leaves for the panel, and "UnSet" once it has been sent back.
+// Its tag is its number, which is also its z on the board, and its icon's tag is its kind. Its name
+// says where it is: empty as dealt, "Done" from the moment it leaves for the panel, and "UnSet" once
+// it has been sent back. The rules read the members that these show.
 #pragma once
 
 #include <functional>
@@ -21,13 +22,13 @@ public:
 
     Tile(int number, int kind, Vec2 home);
 
-    int number() const { return tag(); }
-    int kind() const { return icon_->tag(); }
+    int number() const { return number_; }
+    int kind() const { return kind_; }
     void setKind(int kind);
 
-    bool isOnBoard() const;
-    bool isFree() const { return isOnBoard() && !blackImage_->isVisible(); }
-    void setCovered(bool covered) { blackImage_->setVisible(covered); }
+    bool isOnBoard() const { return isOnBoard_; }
+    bool isFree() const { return isOnBoard_ && !isCovered_; }
+    void setCovered(bool covered);
     void highlight() { highlight_->show(); }
 
     // Each move takes the place of any that is still under way.
@@ -38,6 +39,10 @@ public:
     void vanish();
 
 private:
+    int number_;
+    int kind_;
+    bool isOnBoard_ = true;
+    bool isCovered_ = true;  // Until the board has seen what lies over it.
     Vec2 home_;
     Sprite* highlight_;
     Sprite* icon_;

@@ -15,7 +15,7 @@ void View2_Mirror_Popup::addContent() {
     crack_ = place("PA2_Mirror_Middle_Crack_1.png", {512, 502});
     glueLine_ = place("PA2_Mirror_Middle_Crack_2.png", {512, 502});
     glueLine_->setOpacity(0);
-    dust_ = place("PA2_Mirror_Dust.png", {525, 485});
+    dust_ = placeDirt("PA2_Mirror_Dust.png", {525, 485});
     foldedCloth_ = place("PA2_Mirror_PnlTool_1.png", {334, 234});
     shard_ = placeMovable({.picture = "PA2_Mirror_PnlTool_2.png", .jumpsToFinger = true}, {513, 259});
     tube_ = placeMovable({.picture = "PA2_Mirror_PnlTool_3.png", .jumpsToFinger = true}, {682, 270});

@@ -20,7 +20,7 @@ private:
     Sprite* mirror_ = nullptr;
     Sprite* crack_ = nullptr;
     Sprite* glueLine_ = nullptr;
-    Sprite* dust_ = nullptr;
+    Dirt* dust_ = nullptr;
     Sprite* foldedCloth_ = nullptr;
     Movable* shard_ = nullptr;
     Movable* tube_ = nullptr;

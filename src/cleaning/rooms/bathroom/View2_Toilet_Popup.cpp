@@ -16,7 +16,7 @@ void View2_Toilet_Popup::addContent() {
     place("PA2_Toilet_Big.png", {513, 473});
     splashes_ = place("PA2_Toilet_Dust_3.png", {511, 407});
     murk_ = place("PA2_Toilet_Dust_1.png", {509, 418});
-    stain_ = place("PA2_Toilet_Dust_2.png", {506, 439});
+    stain_ = placeDirt("PA2_Toilet_Dust_2.png", {506, 439});
     cleaner_ = content().add<ProgressTimer>("PA2_Toilet_Dust_4.png", ProgressTimer::Type::Radial, Vec2{508, 418});
     cleaner_->hide();
     addGerms();

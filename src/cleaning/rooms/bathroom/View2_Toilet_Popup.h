@@ -18,7 +18,7 @@ private:
     Stage stage_ = Stage::Scrub;
     Sprite* splashes_ = nullptr;
     Sprite* murk_ = nullptr;
-    Sprite* stain_ = nullptr;
+    Dirt* stain_ = nullptr;
     Sprite* cleaner_ = nullptr;
     std::vector<Sprite*> germs_;
     Movable* brush_ = nullptr;

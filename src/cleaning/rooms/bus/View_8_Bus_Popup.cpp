@@ -31,7 +31,7 @@ void View_8_Bus_Popup::addContent() {
     barePatch_ = placeHidden("PA8_Crack_Popup_Big1.png", {497, 571});
     paintedPatch_ = place("PA8_Crack_Popup_Big2.png", barePatch_->position());
     paintedPatch_->setOpacity(0);
-    scratch_ = place("PA8_Crack_Popup_2.png", {633, 601});
+    scratch_ = placeDirt("PA8_Crack_Popup_2.png", {633, 601});
     loosePatch_ = placeMovable({.picture = "PA8_Bus_PnlTool_1.png", .sound = sounds::none}, {341, 231});
     brushIcon_ = place(paintBrush.icon, {537, 265});
     canIcon_ = place(quietCan.icon, {689, 271});

@@ -17,7 +17,7 @@ class View_8_Bus_Popup : public TaskPopup {
     Sprite* hole_ = nullptr;
     Sprite* barePatch_ = nullptr;
     Sprite* paintedPatch_ = nullptr;
-    Sprite* scratch_ = nullptr;
+    Dirt* scratch_ = nullptr;
     Movable* loosePatch_ = nullptr;
     Sprite* brushIcon_ = nullptr;
     Sprite* canIcon_ = nullptr;

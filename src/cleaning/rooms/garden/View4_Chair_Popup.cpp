@@ -22,7 +22,7 @@ constexpr auto fittedLeg = "PA4_Chair_Part_2.png";
 void View4_Chair_Popup::addContent() {
     place("PA4_Chair_Big_1.png", {498, 467});
     stump_ = place("PA4_Chair_Part_1.png", {527, 368});
-    stains_ = {place("PA4_Chair_Dust_1.png", {527, 550}), place("PA4_Chair_Dust_2.png", {493, 474})};
+    stains_ = {placeDirt("PA4_Chair_Dust_1.png", {527, 550}), placeDirt("PA4_Chair_Dust_2.png", {493, 474})};
     brush_ = placeMovable(brush, {345, 246});
     saw_ = placeMovable(saw, {519, 233});
     leg_ = placeMovable({"PA4_Chair_PanelTool_3.png"}, {683, 233});

@@ -16,7 +16,7 @@ private:
 
     Stage stage_ = Stage::Brush;
     Sprite* stump_ = nullptr;
-    std::array<Sprite*, 2> stains_{};
+    std::array<Dirt*, 2> stains_{};
     Movable* brush_ = nullptr;
     Movable* saw_ = nullptr;
     Movable* leg_ = nullptr;

@@ -18,8 +18,8 @@ constexpr Vec2 binEntry{124, 244};
 void View3_Fridge_Popup::addContent() {
     fridge_ = place("PA3_Fridge_BG.png", {521, 468});
     addFruit();
-    stains_ = stains.addTo(content());
-    webs_ = webs.addTo(content());
+    stains_ = stains.addTo<Dirt>(content());
+    webs_ = webs.addTo<Dirt>(content());
     bin_ = content().add<Dustbin>(Dustbin::Side::Left, plainScale * 0.8f);
     towel_ = placeMovable(teaTowel, {337, 232});
     brush_ = placeMovable({.picture = "PA3_Fridge_PnlTool_2.png", .marker = {-65, 80}}, {555, 200});

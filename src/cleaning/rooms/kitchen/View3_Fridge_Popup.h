@@ -35,8 +35,8 @@ private:
     Stage stage_ = Stage::Wipe;
     Sprite* fridge_ = nullptr;
     std::vector<Fruit> fruits_;
-    std::vector<Sprite*> stains_;
-    std::vector<Sprite*> webs_;
+    std::vector<Dirt*> stains_;
+    std::vector<Dirt*> webs_;
     Dustbin* bin_ = nullptr;
     Movable* towel_ = nullptr;
     Movable* brush_ = nullptr;

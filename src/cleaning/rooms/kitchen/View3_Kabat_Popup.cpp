@@ -14,7 +14,7 @@ void View3_Kabat_Popup::addContent() {
     looseParts_.push_back({place("PA3_Kabat_Part_1.png", {522, 545}), {626, 564}, {728, 576}});
     place("PA3_Kabat_Part_2.png", {522, 461});
     looseParts_.push_back({place("PA3_Kabat_Part_3.png", {522, 385}), {422, 371}, {530, 418}});
-    grime_ = place("PA3_Kabat_Dust_2.png", grimePlace);
+    grime_ = placeDirt("PA3_Kabat_Dust_2.png", grimePlace);
     smears_ = place("PA3_Kabat_Dust_1.png", {524, 460});
     towel_ = placeMovable(teaTowel.silent(), {337, 230});
     hammer_ = placeMovable(hammer, {743, 251});

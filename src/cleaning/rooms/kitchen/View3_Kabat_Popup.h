@@ -26,7 +26,7 @@ private:
 
     Stage stage_ = Stage::Wipe;
     std::vector<LoosePart> looseParts_;  // Those still to be hammered, from the top down.
-    Sprite* grime_ = nullptr;
+    Dirt* grime_ = nullptr;
     Sprite* smears_ = nullptr;  // Fade along with the grime.
     Movable* towel_ = nullptr;
     Movable* hammer_ = nullptr;

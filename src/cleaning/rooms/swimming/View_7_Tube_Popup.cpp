@@ -14,7 +14,7 @@ void View_7_Tube_Popup::addContent() {
     rip_ = place("PA7_Tube_Glue_1.png", {527, 375});
     glueLine_ = place("PA7_Tube_Glue_2.png", rip_->position());
     glueLine_->setOpacity(0);
-    dust_ = place("PA7_Tube_Dust.png", tube->position());
+    dust_ = placeDirt("PA7_Tube_Dust.png", tube->position());
     Sprite* towelIcon = place("PA7_Tube_Pnl_Tool_1.png", {337, 230});
     glue_ = placeMovable({.picture = "PA7_Tube_Pnl_Tool_2.png", .sound = sounds::none, .grip = grip}, {516, 268});
     tape_ = placeMovable({.picture = "PA7_Tube_Pnl_Tool_3.png", .sound = sounds::none, .grip = grip}, {685, 254});

@@ -16,7 +16,7 @@ class View_7_Tube_Popup : public TaskPopup {
     Stage stage_ = Stage::Wipe;
     Sprite* rip_ = nullptr;
     Sprite* glueLine_ = nullptr;
-    Sprite* dust_ = nullptr;
+    Dirt* dust_ = nullptr;
     Movable* glue_ = nullptr;
     Movable* tape_ = nullptr;
     Sprite* tapeStrip_ = nullptr;
