@@ -60,7 +60,8 @@ const shop = at(0, 0, at(-640, -384, part('lakeside')), {scale: 1.08}) +
 export default [
   picture('HO_LCS_Popup.png', [1160, 680], result),
   progressBar('LS_StarProgressBG.png', 'LS_StarProgress.png', 370, 28),
-  picture('HO_LCS_Coin.png', [50, 50], coin(0, 0, 49)),
+  // The game puts the coin close before the amount, so the drawing keeps to the left of its picture.
+  picture('HO_LCS_Coin.png', [50, 50], coin(-5, 0, 42)),
   picture('HO_LCS_VideoBtn.png', [220, 108], moreCoins),
   picture('HO_LCS_Continue.png', [220, 88], button(220, 88, 'green', at(0, -1, lettering('Continue', 39, {edge: 'green'})), 30)),
 

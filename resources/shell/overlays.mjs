@@ -26,6 +26,20 @@ const twinkles = frame => [[-262, -120], [-214, -196], [-226, 10], [-280, 84], [
     at(x, y, `<path d="M0-18Q3-3 18 0Q3 3 0 18Q-3 3-18 0Q-3-3 0-18Z" fill="url(#${sweets[i % 8]}-pale)"/>`,
        {scale: (i + frame) % 2 ? 1 : 0.55})).join('');
 
+// The wait for a video: a round plate where eight dots chase the brightest one, in a pool of shade
+// as black as the dimmer, where whatever lies beneath fades away rather than shows through. The
+// game turns the whole picture, so all but the dots is round and evenly lit, and the dots trail
+// behind the way it turns (clockwise).
+const waiting = `<radialGradient id="wait-shade">
+      <stop offset=".35" stop-color="#000" stop-opacity=".95"/>
+      <stop offset=".7" stop-color="#000" stop-opacity=".75"/>
+      <stop offset="1" stop-color="#000" stop-opacity="0"/>
+    </radialGradient>
+    <circle r="260" fill="url(#wait-shade)"/>
+    <circle r="90" fill="var(--teal-deep)"/><circle r="85" fill="var(--teal)"/><circle r="74" fill="var(--cream-light)"/>` +
+    series(8, i => at(0, 0, `<circle cy="-50" r="${15 - i}" fill="var(--orange)" opacity="${1.1 - i * 0.1}"/>`,
+                      {turn: -(i - 1) * 45})).join('');
+
 const loading = (prefix, words) => series(4, frame =>
     picture(`${prefix}_${frame}.png`, [780, 572], at(0, 0, twinkles(frame) + loadingFrame(words, frame), {scale: 1.3})));
 
@@ -35,8 +49,7 @@ export default [
   picture('arrow.png', [58, 61],
           arrow('stroke="var(--red-deep)" stroke-width="10"') + arrow('stroke="#fff" stroke-width="7"') +
           arrow('fill="url(#red-down)"'), {narrow: narrow.roomPlain, centre: [0, -30.5]}),
-  picture('LF_loading.png', [112, 112],
-          sweets.map((material, i) => at(0, 0, at(0, -41, marble(material, 6.5 + i)), {turn: i * 45})).join('')),
+  picture('LF_loading.png', [520, 520], waiting),
   loading('Loading', 'Loading'),
   loading('Loading_Ad', 'Get ready'),
 ];

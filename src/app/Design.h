@@ -24,9 +24,9 @@ inline Vec2 interfaceScale() { return {shared.Scale_XY, 1}; }
 // A fifth larger: the main menu's buttons, the tile board and a task popup's board are drawn in it.
 inline Vec2 contentScale() { return interfaceScale() * 1.2f; }
 
-// The deep wood of the frames (the palette's wood-deep). It fills the strip that some screens keep
-// free along their foot.
-inline constexpr Colour frameColour{0x82, 0x49, 0x1f};
+// The darkest wood of the frames (the palette's walnut-deep). It fills the strip that some screens
+// keep free along their foot, dimmed or not.
+inline constexpr Colour frameColour{0x45, 0x27, 0x1b};
 
 inline TextStyle gameFont(float size) { return {"Dimbo Regular.ttf", size}; }
 
