@@ -4,12 +4,14 @@
 
 namespace game {
 
-Movable::Movable(const Kind& kind, Vec2 home)
+Movable::Movable(const Carried& kind, Vec2 home)
     : Sprite(kind.picture, home),
       kind_(kind),
       home_(home),
       resting_(pictures().get(kind.picture)),
-      held_(kind.heldPicture.empty() ? resting_ : pictures().get(kind.heldPicture)) {}
+      held_(pictures().get(kind.inHand())) {
+    kind_.picture = kind_.heldPicture = {};
+}
 
 void Movable::takeUp(Vec2 finger) {
     if (!kind_.sound.empty()) playSound(kind_.sound);
@@ -22,10 +24,6 @@ void Movable::putBack() {
     setPicture(resting_);
     setPosition(home_);
     if (kind_.comesToFront) setZ(letGoZ);
-}
-
-bool Movable::isOutOfReach() const {
-    return !isParked() && !Rect::of(designSize).contains(toScreen().apply(size().centre()));
 }
 
 }  // namespace game

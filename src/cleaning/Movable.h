@@ -1,42 +1,24 @@
 // A thing in a task popup that itself follows the finger, and knows the way back to its place.
 #pragma once
 
-#include "app/Design.h"
-#include "app/Sounds.h"
+#include "cleaning/Carried.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {
 
 class Movable : public Sprite {
 public:
-    struct Kind {
-        std::string picture;
-        std::string heldPicture = {};          // If it looks different in the hand.
-        std::string_view sound = sounds::tap;  // When it is picked up.
-        bool jumpsToFinger = false;            // Otherwise it waits for the first move.
-        bool comesToFront = false;
-        Vec2 grip = {};    // From the finger to the thing,
-        Vec2 marker = {};  // and from the thing to its working end.
-
-        Kind silent() const {
-            Kind kind = *this;
-            kind.sound = sounds::none;
-            return kind;
-        }
-    };
-
-    Movable(const Kind& kind, Vec2 home);
+    // Its pictures are loaded at once, so they need live no longer than the call.
+    Movable(const Carried& kind, Vec2 home);
 
     void takeUp(Vec2 finger);
-    void follow(Vec2 finger) { setPosition(finger + kind_.grip); }
     void putBack();
 
     Vec2 home() const { return home_; }
-    Vec2 workingEnd() const { return position() + kind_.marker; }
-    bool isOutOfReach() const;
+    const Carried& kind() const { return kind_; }
 
 private:
-    Kind kind_;
+    Carried kind_;  // Its pictures are the two below.
     Vec2 home_;
     // Both stay loaded, so that no file is read under the finger.
     std::shared_ptr<Picture> resting_;
@@ -44,7 +26,7 @@ private:
 };
 
 // Folded on the tray, bunched up in the hand.
-inline const Movable::Kind teaTowel{
+inline constexpr Carried teaTowel{
     .picture = "PA3_Fridge_PnlTool_1.png",
     .heldPicture = "PA1_Use_Tool_1.png",
     .comesToFront = true,

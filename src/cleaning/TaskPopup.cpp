@@ -31,47 +31,70 @@ void TaskPopup::draggable(const Sprite* handle, Draggable behaviour) {
     draggables_.emplace_back(handle, std::move(behaviour));
 }
 
-void TaskPopup::carry(Movable* thing, const Carrying& carrying) {
-    const auto pick = [this, thing, carrying](Vec2 point) {
+// The one way of carrying. `thing` is what follows the finger, `handle` what the finger takes.
+struct TaskPopup::Carrier {
+    const Sprite* handle;
+    std::function<void(Vec2 point)> takeUp;
+    Sprite* thing;
+    Carried held;
+    std::function<void()> goBack;
+};
+
+void TaskPopup::carry(const Carrier& carrier, const Carrying& carrying) {
+    const auto pick = [this, carrier, carrying](Vec2 point) {
         hints_->HideHand();
-        thing->takeUp(point);
+        carrier.takeUp(point);
         if (carrying.picked) carrying.picked();
     };
-    const auto drag = [this, thing, carrying](Vec2 point) {
-        thing->follow(point);
-        rubbing_->moveMarker(thing->workingEnd());
+    const auto drag = [this, carrier, carrying](Vec2 point) {
+        carrier.thing->setPosition(point + carrier.held.grip);
+        rubbing_->moveMarker(carrier.thing->position() + carrier.held.marker);
         if (carrying.moved) carrying.moved();
     };
-    const auto putBack = [thing, carrying] {
+    const auto goBack = [carrier, carrying] {
         if (carrying.returned) carrying.returned();
-        thing->putBack();
+        carrier.goBack();
     };
-    const auto drop = [thing, carrying, putBack] {
-        if (!carrying.dropped) return putBack();
+    const auto drop = [carrier, carrying, goBack] {
+        if (!carrying.dropped) return goBack();
         carrying.dropped();
-        if (carrying.when() && thing->isOutOfReach()) thing->putBack();
+        const Sprite& thing = *carrier.thing;
+        const bool isOutOfReach =
+            !thing.isParked() && !Rect::of(designSize).contains(thing.toScreen().apply(thing.size().centre()));
+        if (carrying.when() && isOutOfReach) carrier.goBack();
     };
-    draggable(thing, {carrying.when, pick, drag, drop, putBack});
+    draggable(carrier.handle, {carrying.when, pick, drag, drop, goBack});
+}
+
+void TaskPopup::carry(Movable* thing, const Carrying& carrying) {
+    carry({thing, [thing](Vec2 point) { thing->takeUp(point); }, thing, thing->kind(), [thing] { thing->putBack(); }},
+          carrying);
+}
+
+void TaskPopup::carry(Sprite* icon, Sprite* copy, const Carried& held, Icon whileHeld, const Carrying& carrying) {
+    const auto takeUp = [icon, copy, held, whileHeld](Vec2 point) {
+        if (!held.sound.empty()) playSound(held.sound);
+        if (whileHeld == Icon::Hides) icon->hide();
+        if (whileHeld == Icon::Clears) icon->setOpacity(0);
+        if (held.jumpsToFinger) copy->setPosition(point + held.grip);
+    };
+    const auto goBack = [icon, copy, whileHeld] {
+        if (whileHeld == Icon::Hides) icon->show();
+        if (whileHeld == Icon::Clears) icon->setOpacity(255);
+        copy->park();
+    };
+    carry({icon, takeUp, copy, held, goBack}, carrying);
 }
 
 Sprite* TaskPopup::rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when,
                                std::function<void()> stroke) {
     Sprite* inUse = tool.addTo(*content_, plainScale);
-    const auto pick = [this, icon](Vec2) {
-        hints_->HideHand();
-        icon->setOpacity(0);
-    };
-    const auto drag = [this, inUse, tool, stroke = std::move(stroke)](Vec2 point) {
-        inUse->setPosition(point + tool.grip);
-        rubbing_->moveMarker(point + tool.grip + tool.marker);
-        stroke();
-    };
-    const auto drop = [icon, inUse] {
-        icon->setOpacity(255);
-        inUse->park();
-    };
-    draggable(icon, {std::move(when), pick, drag, drop});
+    carry(icon, inUse, tool.carried, Icon::Clears, {.when = std::move(when), .moved = std::move(stroke)});
     return inUse;
+}
+
+void TaskPopup::putBack() {
+    if (dropping_ && dropping_->lose) dropping_->lose();
 }
 
 bool TaskPopup::onTouchesBegan(const Touch& touch) {
@@ -90,8 +113,9 @@ void TaskPopup::onTouchesMoved(const Touch& touch) {
 }
 
 void TaskPopup::onTouchesEnded(const Touch& /*touch*/) {
-    const Draggable* dropped = std::exchange(held_, nullptr);
-    if (dropped && dropped->drop) dropped->drop();
+    dropping_ = std::exchange(held_, nullptr);
+    if (dropping_ && dropping_->drop) dropping_->drop();
+    dropping_ = nullptr;
 }
 
 void TaskPopup::onTouchLost(const Touch& touch) {

@@ -2,12 +2,13 @@
 // things up, drag them and drop them, and hands back to the room at the end.
 //
 // A popup places its pictures in `addContent`, and then says what can be picked up when, and what
-// comes of it: with `carry` for a thing that itself follows the finger, with `rubbingTool` for an
-// icon that hands out a tool, and with `draggable` for anything else. All points are in the content
-// layer.
+// comes of it. Whatever the finger carries is carried one way, by `carry`: either the thing itself
+// follows the finger, or it stays on the tray and a copy in the hand does (`rubbingTool` is such a
+// copy that rubs). `draggable` is for the rest: a tap, a handle, a dispenser. All points are in the
+// content layer.
 //
-// A touch that the system takes away ends a drag the way a miss does: whatever is held goes back to
-// its place, and nothing counts as dropped on a target.
+// A drop that misses calls `putBack`. A touch that the system takes away ends a drag the same way:
+// whatever is held goes back to its place, and nothing counts as dropped on a target.
 #pragma once
 
 #include <list>
@@ -36,6 +37,9 @@ protected:
         std::function<void()> returned = {};  // What else putting it back undoes.
     };
 
+    // What the tray's picture does while its copy is in the hand.
+    enum class Icon { Stays, Hides, Clears };
+
     static constexpr std::string_view noTray = {};
 
     explicit TaskPopup(std::string_view tray = "Common_Panel.png") : tray_(tray) {}
@@ -48,16 +52,19 @@ protected:
     Sprite* place(std::string_view picture, Vec2 position) { return content_->add<Sprite>(picture, position); }
     Sprite* placeHidden(std::string_view picture, Vec2 position);
     Dirt* placeDirt(std::string_view picture, Vec2 position) { return content_->add<Dirt>(picture, position); }
-    Movable* placeMovable(const Movable::Kind& kind, Vec2 home) { return content_->add<Movable>(kind, home); }
+    Movable* placeMovable(const Carried& kind, Vec2 home) { return content_->add<Movable>(kind, home); }
 
     // Handles are tried in the order in which they were given. One thing is held at a time.
     void draggable(const Sprite* handle, Draggable behaviour);
     // The thing takes the rub marker along. If `dropped` leaves it off the screen while it is still
     // needed, it is put back.
     void carry(Movable* thing, const Carrying& carrying);
-    // Adds a tool that takes its icon's place while it is held, and carries the rub marker. `stroke`
-    // is called on every move.
+    // The icon stays on the tray, and `copy`, parked until then, is held as `held` says.
+    void carry(Sprite* icon, Sprite* copy, const Carried& held, Icon whileHeld, const Carrying& carrying);
+    // A tool whose copy takes its icon's place while it is held. `stroke` is called on every move.
     Sprite* rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when, std::function<void()> stroke);
+    // From within `dropped`: the thing missed, and goes back to its place.
+    void putBack();
     // For `when`: true while the popup's `stage` is the wanted one.
     template <class Stage>
     static std::function<bool()> during(const Stage& stage, Stage wanted) {
@@ -91,7 +98,10 @@ protected:
     void onTouchLost(const Touch& touch) override;
 
 private:
+    struct Carrier;
+
     void init() final;
+    void carry(const Carrier& carrier, const Carrying& carrying);
     void LevelComplete();
 
     std::string_view tray_;
@@ -100,6 +110,7 @@ private:
     Rubbing* rubbing_ = nullptr;
     std::list<std::pair<const Sprite*, Draggable>> draggables_;
     const Draggable* held_ = nullptr;
+    const Draggable* dropping_ = nullptr;
     Ending ending_ = Ending::InputOn;
 };
 

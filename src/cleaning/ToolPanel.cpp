@@ -35,7 +35,7 @@ void ToolPanel::addTools() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Tool& tool = sheet_.slots[i].tool;
         slots_[i].tool = &tool;
-        slots_[i].icon = panel_->add<Sprite>(tool.icon, iconPlaces[i]);
+        slots_[i].icon = panel_->add<Sprite>(tool.carried.picture, iconPlaces[i]);
         slots_[i].inUse = tool.addTo(*parent(), interfaceScale());
         slots_[i].inUse->setZ(toolInHandZ);
     }
@@ -84,8 +84,8 @@ void ToolPanel::pick(Vec2 point) {
 void ToolPanel::drag(Vec2 point) {
     if (!held_) return;
     const Tool& tool = *held_->tool;
-    held_->inUse->setPosition(point + tool.grip);
-    rubbing_.moveMarker(point + tool.grip + tool.marker);
+    held_->inUse->setPosition(point + tool.carried.grip);
+    rubbing_.moveMarker(point + tool.carried.grip + tool.carried.marker);
     const bool finished = rubbing_.rub(held_->dirt, tool.rub);
     if (tool.hasDustpan) moveDustpan();
     if (finished) putDown(0, State::Done);

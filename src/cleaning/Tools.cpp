@@ -3,7 +3,7 @@
 namespace game {
 
 Sprite* Tool::addTo(Node& parent, Vec2 fit) const {
-    auto* sprite = parent.add<Sprite>(picture, hiddenPosition, fit * scale);
+    auto* sprite = parent.add<Sprite>(carried.inHand(), hiddenPosition, fit * scale);
     sprite->setAnchor(anchor);
     animate(*sprite);
     if (hasMist) addMist(*sprite);
@@ -13,10 +13,10 @@ Sprite* Tool::addTo(Node& parent, Vec2 fit) const {
 void Tool::animate(Sprite& sprite) const {
     sprite.stopActions();
     sprite.setRotation(0);
-    sprite.setPicture(picture);
+    sprite.setPicture(carried.inHand());
     if (wobble != 0) sprite.run(game::wobble(wobble));
     if (!secondFrame.empty()) {
-        sprite.run(repeatForever(engine::animate({std::string(picture), std::string(secondFrame)}, secondsPerFrame)));
+        sprite.run(repeatForever(engine::animate({std::string(carried.inHand()), std::string(secondFrame)}, secondsPerFrame)));
     }
 }
 

@@ -1,21 +1,18 @@
 // The cleaning tools that the rooms' panels are made up from.
 #pragma once
 
-#include "app/Sounds.h"
+#include "cleaning/Carried.h"
 #include "cleaning/Rubbing.h"
 
 namespace game {
 
 struct Tool {
-    std::string_view icon;
-    std::string_view picture;
+    Carried carried;  // It rests as the panel's icon, and shows its held picture in the hand.
     Vec2 anchor{0.5f, 0.5f};
     float scale = 1;
-    Vec2 grip = {};    // From the finger to the tool,
-    Vec2 marker = {};  // and from the tool to its working end.
 
     float wobble = 0;                   // Degrees to each side.
-    std::string_view secondFrame = {};  // Alternates with `picture`.
+    std::string_view secondFrame = {};  // Alternates with the held picture.
     float secondsPerFrame = 0;
     bool hasMist = false;
     bool hasDustpan = false;
@@ -47,66 +44,49 @@ struct Tool {
 namespace tools {
 
 inline constexpr Tool towel{
-    .icon = "PA1_Panel_Tool_1.png",
-    .picture = "PA1_Use_Tool_1.png",
+    .carried = {.picture = "PA1_Panel_Tool_1.png", .heldPicture = "PA1_Use_Tool_1.png", .sound = sounds::none, .grip = {0, -30}, .marker = {0, 105}},
     .anchor = {0.5f, 0},
-    .grip = {0, -30},
-    .marker = {0, 105},
     .rub = {sounds::towel},
 };
 
 inline constexpr Tool broom{
-    .icon = "PA1_Panel_Tool_2.png",
-    .picture = "PA1_Use_Tool_2.png",
+    .carried = {.picture = "PA1_Panel_Tool_2.png", .heldPicture = "PA1_Use_Tool_2.png", .sound = sounds::none, .grip = {0, -30}, .marker = {-30, -90}},
     .scale = 0.8f,
-    .grip = {0, -30},
-    .marker = {-30, -90},
     .wobble = 5,
     .hasDustpan = true,
     .rub = {.sound = sounds::sweep, .step = 100, .clearAt = 200},
 };
 
 inline constexpr Tool vacuum{
-    .icon = "PA1_Panel_Tool_3.png",
-    .picture = "PA1_Use_Tool_3.png",
-    .marker = {-30, -90},
+    .carried = {.picture = "PA1_Panel_Tool_3.png", .heldPicture = "PA1_Use_Tool_3.png", .sound = sounds::none, .marker = {-30, -90}},
     .secondFrame = "PA1_Vaccume_2.png",
     .secondsPerFrame = 0.4f,
     .rub = {sounds::vacuum, 1.28f},
 };
 
 inline constexpr Tool cobwebBrush{
-    .icon = "PA1_Panel_Tool_4.png",
-    .picture = "PA1_Use_Tool_4.png",
+    .carried = {.picture = "PA1_Panel_Tool_4.png", .heldPicture = "PA1_Use_Tool_4.png", .sound = sounds::none, .marker = {-65, 105}},
     .anchor = {1, 0},
-    .marker = {-65, 105},
     .wobble = 10,
     .heldSound = sounds::cobweb,
 };
 
 inline constexpr Tool brush{
-    .icon = "PA1_Panel_Tool_5.png",
-    .picture = "PA1_Use_Tool_5.png",
-    .marker = {10, -100},
+    .carried = {.picture = "PA1_Panel_Tool_5.png", .heldPicture = "PA1_Use_Tool_5.png", .sound = sounds::none, .marker = {10, -100}},
     .wobble = 10,
     .rub = {sounds::brush},
 };
 
 inline constexpr Tool spray{
-    .icon = "PA3_PnlTool_4.png",
-    .picture = "PA3_UseTool_4.png",
+    .carried = {.picture = "PA3_PnlTool_4.png", .heldPicture = "PA3_UseTool_4.png", .sound = sounds::none, .marker = {40, 135}},
     .anchor = {0.5f, 0},
-    .marker = {40, 135},
     .hasMist = true,
     .heldSound = sounds::spray,
 };
 
 inline constexpr Tool scissors{
-    .icon = "PA4_PnlTool_4_1.png",
-    .picture = "PA4_UseTool_4_1.png",
+    .carried = {.picture = "PA4_PnlTool_4_1.png", .heldPicture = "PA4_UseTool_4_1.png", .sound = sounds::none, .grip = {0, -70}, .marker = {0, 200}},
     .anchor = {0.5f, 0},
-    .grip = {0, -70},
-    .marker = {0, 200},
     .secondFrame = "PA4_UseTool_4_2.png",
     .secondsPerFrame = 0.2f,
     .rub = {.step = 20, .clearAt = 20},

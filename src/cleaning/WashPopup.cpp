@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-const Movable::Kind foamSpray{
+const Carried foamSpray{
     .picture = "PA4_Cage_PnlTool_1.png",
     .comesToFront = true,
     .grip = {0, 30},

@@ -147,10 +147,10 @@ TEST_F(RoomSkeleton, AToolRubsOnlyItsOwnDirtAndCanBePutDownAndTakenUpAgain) {
 TEST_F(RoomSkeleton, AFinishedToolStaysInThePanelAndTasksWaitForTheLastRelease) {
     tidy();
     for (std::size_t slot = 0; slot < 4; ++slot) cleanWith(slot);
-    EXPECT_EQ(sprite(tools::towel.icon).opacity(), 180);
+    EXPECT_EQ(sprite(tools::towel.carried.picture).opacity(), 180);
     pickTool(0);
     step(5);
-    EXPECT_FALSE(sees(tools::towel.picture));
+    EXPECT_FALSE(sees(tools::towel.carried.inHand()));
     up(windowCentre);
 
     const Vec2 firstTask = inRoom(sheet().tasks[0].object.position);

@@ -122,26 +122,26 @@ TEST_F(LostTouchInARoom, AToolGoesBackToThePanelAndFallsSilent) {
     tidy();
     for (std::size_t slot = 0; slot < sheet().slots.size(); ++slot) {
         const Tool& tool = sheet().slots[slot].tool;
-        const Sprite& icon = sprite(tool.icon);
-        const Sprite& inHand = sprite(tool.picture);
+        const Sprite& icon = sprite(tool.carried.picture);
+        const Sprite& inHand = sprite(tool.carried.inHand());
         holdAndLose(centreOf(icon));
         wait(1);
-        EXPECT_EQ(icon.opacity(), 255) << tool.icon << " is back on the panel";
-        EXPECT_FALSE(sees(inHand)) << tool.picture << " has left the hand";
-        EXPECT_FALSE(loopIsLeftOn()) << tool.picture;
+        EXPECT_EQ(icon.opacity(), 255) << tool.carried.picture << " is back on the panel";
+        EXPECT_FALSE(sees(inHand)) << tool.carried.inHand() << " has left the hand";
+        EXPECT_FALSE(loopIsLeftOn()) << tool.carried.inHand();
     }
 }
 
 TEST_F(LostTouchInARoom, AToolTakenAgainWhileItFliesBackIsInTheHandAtOnce) {
     tidy();
     const Tool& tool = sheet().slots[0].tool;
-    down(centreOf(sprite(tool.icon)));
+    down(centreOf(sprite(tool.carried.picture)));
     up(farAway);
     step(14);  // The panel is back, and the tool is on its way off.
-    down(centreOf(sprite(tool.icon)));
+    down(centreOf(sprite(tool.carried.picture)));
     step(30);
-    EXPECT_THAT(centreOf(sprite(tool.picture)), testing::Not(IsNear(Vec2{-500, 0})));
-    EXPECT_GT(sprite(tool.picture).position().x, 0) << "it stays under the finger";
+    EXPECT_THAT(centreOf(sprite(tool.carried.inHand())), testing::Not(IsNear(Vec2{-500, 0})));
+    EXPECT_GT(sprite(tool.carried.inHand()).position().x, 0) << "it stays under the finger";
 }
 
 // These screens' buttons act when the finger lifts, so a lost press presses nothing.

@@ -65,11 +65,11 @@ void RoomPlayer::tidy() {
     ASSERT_TRUE(sees("PA_Panel.png"));
 }
 
-void RoomPlayer::pickTool(std::size_t slot) { down(centreOf(sprite(sheet().slots.at(slot).tool.icon))); }
+void RoomPlayer::pickTool(std::size_t slot) { down(centreOf(sprite(sheet().slots.at(slot).tool.carried.picture))); }
 
 Vec2 RoomPlayer::fingerFor(std::size_t slot, Vec2 place) {
     const Tool& tool = sheet().slots.at(slot).tool;
-    return onScreen(inRoom(place - tool.marker - tool.grip));
+    return onScreen(inRoom(place - tool.carried.marker - tool.carried.grip));
 }
 
 void RoomPlayer::cleanWith(std::size_t slot) {

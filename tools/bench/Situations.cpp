@@ -25,14 +25,14 @@ void tidyAndTakeTowel(Harness& harness) {
     }
     harness.step(120);
     touchRoom(harness, TouchPhase::Began, {56, 535});
-    touchRoom(harness, TouchPhase::Moved, sheet.slots.front().dirt.places.front() - tools::towel.marker);
+    touchRoom(harness, TouchPhase::Moved, sheet.slots.front().dirt.places.front() - tools::towel.carried.marker);
     if (harness.recorder().events.back().name != sounds::towel) throw std::logic_error("the towel is not rubbing");
 }
 
 void rubWithTowel(Harness& harness, int frame) {
     const auto& [tool, dirt] = room().sheet().slots.front();
     const Vec2 place = dirt.places.front() + Vec2{static_cast<float>(frame % 10), 0};
-    touchRoom(harness, TouchPhase::Moved, place - tool.grip - tool.marker);
+    touchRoom(harness, TouchPhase::Moved, place - tool.carried.grip - tool.carried.marker);
 }
 
 void zoomIn(Harness& harness) {

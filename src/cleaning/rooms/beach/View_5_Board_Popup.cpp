@@ -5,7 +5,7 @@ namespace {
 
 constexpr auto oneNail = "PA5_Nail_Ani_1.png";
 
-Movable::Kind tool(const std::string& picture, const std::string& heldPicture = {}) {
+constexpr Carried tool(std::string_view picture, std::string_view heldPicture = {}) {
     return {.picture = picture, .heldPicture = heldPicture, .jumpsToFinger = true, .grip = {0, 20}};
 }
 

@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-const Movable::Kind pump{.picture = "PA5_Boat_PnlTool_1.png", .comesToFront = true, .grip = {0, 50}};
+const Carried pump{.picture = "PA5_Boat_PnlTool_1.png", .comesToFront = true, .grip = {0, 50}};
 
 std::vector<std::string> swellingTube() { return series("PA5_Boat_Ani_%d.png", 3); }
 std::vector<std::string> workingPump() { return series("PA5_Tool_Ani_%d.png", 4); }

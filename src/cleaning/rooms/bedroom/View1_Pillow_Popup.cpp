@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-const Movable::Kind dirtyStuffing{
+const Carried dirtyStuffing{
     .picture = "PA1_Pillow_Crack_2.png",
     .heldPicture = "PA1_Move_Cottern_Dirty.png",
     .comesToFront = true,

@@ -6,11 +6,8 @@
 namespace game::tools {
 
 inline constexpr Tool paintCan{
-    .icon = "PA8_Pnl_Tool_2.png",
-    .picture = "PA8_Spray_Ani_2.png",
+    .carried = {.picture = "PA8_Pnl_Tool_2.png", .heldPicture = "PA8_Spray_Ani_2.png", .sound = sounds::none, .grip = {0, -30}, .marker = {-30, 90}},
     .anchor = {0.5f, 0},
-    .grip = {0, -30},
-    .marker = {-30, 90},
     .secondFrame = "PA8_Spray_Ani_3.png",
     .secondsPerFrame = 0.1f,
     .rub = {.sound = sounds::rag, .clearAt = 200},

@@ -14,7 +14,7 @@ void View_8_Bus_Mirror::addContent() {
     crack_ = place("PA8_Mirror_Crack.png", {593, 489});
     Sprite* dust = place("PA8_Mirror_Dust.png", mirror_->position());
     foam_.emplace(content(), foamPlaces, std::vector{dust}, rubbing(), nullptr);
-    Sprite* sprayIcon = place(tools::spray.picture, sprayHome);
+    Sprite* sprayIcon = place(tools::spray.carried.inHand(), sprayHome);
     towelIcon_ = place("PA7_Tube_Pnl_Tool_1.png", {513, 234});
     glass_ = placeMovable({.picture = "PA8_Mirror_Tool_3.png", .sound = sounds::none, .grip = {0, -30}}, {686, 247});
 

@@ -8,18 +8,16 @@ namespace {
 constexpr int coveredAt = 240;
 
 constexpr Tool paintBrush{
-    .icon = "PA8_Bus_PnlTool_2.png",
-    .picture = "PA8_Bus_Brush.png",
+    .carried = {.picture = "PA8_Bus_PnlTool_2.png", .heldPicture = "PA8_Bus_Brush.png", .sound = sounds::none, .marker = {-70, -75}},
     .anchor = {1, 0},
-    .marker = {-70, -75},
     .wobble = -10,
     .rub = {.sound = sounds::towel, .step = 1},
 };
 
 constexpr Tool quietCan = [] {
     Tool can = tools::paintCan.withRub({});
-    can.icon = "PA8_Bus_PnlTool_3.png";
-    can.marker = {-30, 100};
+    can.carried.picture = "PA8_Bus_PnlTool_3.png";
+    can.carried.marker = {-30, 100};
     return can;
 }();
 
@@ -33,8 +31,8 @@ void View_8_Bus_Popup::addContent() {
     paintedPatch_->setOpacity(0);
     scratch_ = placeDirt("PA8_Crack_Popup_2.png", {633, 601});
     loosePatch_ = placeMovable({.picture = "PA8_Bus_PnlTool_1.png", .sound = sounds::none}, {341, 231});
-    brushIcon_ = place(paintBrush.icon, {537, 265});
-    canIcon_ = place(quietCan.icon, {689, 271});
+    brushIcon_ = place(paintBrush.carried.picture, {537, 265});
+    canIcon_ = place(quietCan.carried.picture, {689, 271});
 
     carry(loosePatch_, {.when = during(stage_, Stage::Patch), .dropped = [this] { dropPatch(); }});
     brush_ = rubbingTool(brushIcon_, paintBrush, during(stage_, Stage::Paint), [this] { ColorApplyMethod(); });

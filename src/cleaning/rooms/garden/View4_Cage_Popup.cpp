@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-const Movable::Kind welder{
+const Carried welder{
     .picture = "PA4_Cage_PnlTool_2.png",
     .heldPicture = "PA4_Cage_PnlTool_2_1.png",
     .comesToFront = true,

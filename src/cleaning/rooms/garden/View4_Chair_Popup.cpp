@@ -3,13 +3,13 @@
 namespace game {
 namespace {
 
-const Movable::Kind brush{
+const Carried brush{
     .picture = "PA4_Chair_PanelTool_1.png",
     .heldPicture = "PA4_Chair_UseTool_1.png",
     .grip = {-30, 50},
     .marker = {-40, 25},
 };
-const Movable::Kind saw{
+const Carried saw{
     .picture = "PA4_Chair_PanelTool_2.png",
     .heldPicture = "PA4_Chair_UseTool_2.png",
     .grip = {-30, 40},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr auto mendedPart = "PA3_Kabat_Part_4.png";
 constexpr Vec2 grimePlace{523, 462};
-const Movable::Kind hammer{.picture = "PA3_Kabat_Pnl_2.png", .sound = sounds::none, .comesToFront = true};
+const Carried hammer{.picture = "PA3_Kabat_Pnl_2.png", .sound = sounds::none, .comesToFront = true};
 
 }  // namespace
 
