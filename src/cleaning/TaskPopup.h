@@ -59,7 +59,8 @@ protected:
     // The thing takes the rub marker along. If `dropped` leaves it off the screen while it is still
     // needed, it is put back.
     void carry(Movable* thing, const Carrying& carrying);
-    // The icon stays on the tray, and `copy`, parked until then, is held as `held` says.
+    // The icon stays on the tray, and `copy`, parked until then, is held as `held` says. Their
+    // pictures are their own.
     void carry(Sprite* icon, Sprite* copy, const Carried& held, Icon whileHeld, const Carrying& carrying);
     // A tool whose copy takes its icon's place while it is held. `stroke` is called on every move.
     Sprite* rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when, std::function<void()> stroke);

@@ -23,26 +23,15 @@ void View2_Mirror_Popup::addContent() {
     cloth_->setAnchor({0.5f, 0});
     preload({wholeMirror});
 
-    draggable(foldedCloth_, {
-                                .when = during(stage_, Stage::Wipe),
-                                .pick = [this](Vec2 point) { takeCloth(point); },
-                                .drag = [this](Vec2 point) { wipe(point); },
-                                .drop = [this] { putClothBack(); },
-                            });
+    carry(foldedCloth_, cloth_, {.jumpsToFinger = true, .grip = clothGrip},
+          Icon::Hides, {.when = during(stage_, Stage::Wipe), .moved = [this] { wipe(); }});
     // These two stay wherever they are let go.
     carry(shard_, {.when = during(stage_, Stage::FitShard), .dropped = [this] { dropShard(); }});
     carry(tube_, {.when = during(stage_, Stage::Glue), .dropped = [this] { dropTube(); }});
     showDragHint(*foldedCloth_, *crack_);
 }
 
-void View2_Mirror_Popup::takeCloth(Vec2 point) {
-    foldedCloth_->hide();
-    acknowledgePick();
-    cloth_->setPosition(point + clothGrip);
-}
-
-void View2_Mirror_Popup::wipe(Vec2 point) {
-    cloth_->setPosition(point + clothGrip);
+void View2_Mirror_Popup::wipe() {
     const Vec2 spot = dust_->position();
     if (!cloth_->touches(*dust_) || !rubbing().wearDown(*dust_, wiping)) return;
     stage_ = Stage::FitShard;
@@ -50,11 +39,6 @@ void View2_Mirror_Popup::wipe(Vec2 point) {
     foldedCloth_->show();
     hints().Particle(spot);
     showDragHint(*shard_, *crack_);
-}
-
-void View2_Mirror_Popup::putClothBack() {
-    cloth_->park();
-    foldedCloth_->show();
 }
 
 // The mirror's picture takes in the wall, right down to the tray; the crack's spans just the glass.

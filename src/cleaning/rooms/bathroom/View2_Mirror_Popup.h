@@ -10,9 +10,7 @@ private:
     enum class Stage { Wipe, FitShard, Glue, Gluing };
 
     void addContent() override;
-    void takeCloth(Vec2 point);
-    void wipe(Vec2 point);
-    void putClothBack();
+    void wipe();
     void dropShard();
     void dropTube();
 

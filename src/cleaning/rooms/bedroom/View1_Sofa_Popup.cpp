@@ -33,39 +33,18 @@ void View1_Sofa_Popup::addContent() {
 }
 
 void View1_Sofa_Popup::addDraggables() {
-    draggable(pliers_, {
-                           .when = during(stage_, Stage::PullOut),
-                           .pick = [this](Vec2 point) { pickPliers(point); },
-                           .drag = [this](Vec2 point) { heldPliers_->setPosition(point); },
-                           .drop = [this] { dropPliers(); },
-                           .lose = [this] { returnPliers(); },
-                       });
+    carry(pliers_, heldPliers_, {.jumpsToFinger = true}, Icon::Hides,
+          {.when = during(stage_, Stage::PullOut), .dropped = [this] { dropPliers(); }});
     carry(newSpring_, {.when = during(stage_, Stage::FitSpring), .dropped = [this] { dropSpring(); }});
-    draggable(needle_, {
-                           .when = during(stage_, Stage::Sew),
-                           .pick = [this](Vec2) { pickNeedle(); },
-                           .drag = [this](Vec2 point) { heldNeedle_->setPosition(point); },
-                           .drop = [this] { dropNeedle(); },
-                           .lose = [this] { returnNeedle(); },
-                       });
-}
-
-void View1_Sofa_Popup::pickPliers(Vec2 point) {
-    acknowledgePick();
-    pliers_->hide();
-    heldPliers_->setPosition(point);
+    carry(needle_, heldNeedle_, {}, Icon::Hides,
+          {.when = during(stage_, Stage::Sew), .dropped = [this] { dropNeedle(); }});
 }
 
 void View1_Sofa_Popup::dropPliers() {
     for (const BrokenPiece& piece : pieces_) {
         if (piece.sprite->isVisible() && heldPliers_->touches(*piece.sprite)) return pull(piece);
     }
-    returnPliers();
-}
-
-void View1_Sofa_Popup::returnPliers() {
-    pliers_->show();
-    heldPliers_->park();
+    putBack();
 }
 
 void View1_Sofa_Popup::pull(const BrokenPiece& piece) {
@@ -93,19 +72,9 @@ void View1_Sofa_Popup::dropSpring() {
     showDragHint(*needle_, *tear_);
 }
 
-void View1_Sofa_Popup::pickNeedle() {
-    acknowledgePick();
-    needle_->hide();
-}
-
 void View1_Sofa_Popup::dropNeedle() {
     if (heldNeedle_->touches(*tear_)) return sew();
-    returnNeedle();
-}
-
-void View1_Sofa_Popup::returnNeedle() {
-    needle_->show();
-    heldNeedle_->park();
+    putBack();
 }
 
 void View1_Sofa_Popup::sew() {

@@ -17,15 +17,11 @@ private:
 
     void addContent() override;
     void addDraggables();
-    void pickPliers(Vec2 point);
     void dropPliers();
-    void returnPliers();
     void pull(const BrokenPiece& piece);
     void afterPull();
     void dropSpring();
-    void pickNeedle();
     void dropNeedle();
-    void returnNeedle();
     void sew();
 
     Stage stage_ = Stage::PullOut;

@@ -20,13 +20,11 @@ void View_7_Speaker_Popup::addContent() {
                addScrew("PA7_Speaker_Screw_2_%d.png", {452, 402}, {412, 350}, secondsToTurn)};
     screwdriver_ = place(numbered(screwdriverFrame, 1), hiddenPosition);
 
-    draggable(screwdriverIcon_, {
-                                    .when = [this] { return stage_ == Stage::Unscrew || stage_ == Stage::ScrewBack; },
-                                    .pick = [this](Vec2) { hints().HideHand(); },
-                                    .drag = [this](Vec2 point) { screwdriver_->setPosition(point); },
-                                    .drop = [this] { dropScrewdriver(); },
-                                    .lose = [this] { screwdriver_->park(); },
-                                });
+    carry(screwdriverIcon_, screwdriver_, {.sound = sounds::none}, Icon::Stays,
+          {
+              .when = [this] { return stage_ == Stage::Unscrew || stage_ == Stage::ScrewBack; },
+              .dropped = [this] { dropScrewdriver(); },
+          });
     carry(fittedPart_, {.when = during(stage_, Stage::TakeOffOldPart), .dropped = [this] { dropOldPart(); }});
     carry(newPart_, {.when = during(stage_, Stage::FitNewPart), .dropped = [this] { dropNewPart(); }});
     showDragHint(*screwdriverIcon_, *screws_.front().sprite, 0.5f);
@@ -42,7 +40,7 @@ void View_7_Speaker_Popup::dropScrewdriver() {
     const auto isToTurn = [=](const Screw& screw) { return screw.isOut != takingOut; };
     const auto screw = std::ranges::find_if(
         screws_, [&](const Screw& each) { return isToTurn(each) && screwdriver_->touches(*each.sprite); });
-    if (screw == screws_.end()) return screwdriver_->park();
+    if (screw == screws_.end()) return putBack();
 
     turn(*screw);
     if (std::ranges::any_of(screws_, isToTurn)) return;

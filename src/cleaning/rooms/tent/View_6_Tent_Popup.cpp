@@ -11,26 +11,16 @@ void View_6_Tent_Popup::addContent() {
     place("PA6_Tent_Big.png", {501, 466});
     tear_ = place("PA6_Tent_Crack.png", {425, 533});
     thread_ = placeHidden(growingSeam().front(), {437, 524});
-    const Sprite* spool = place("PA6_Tent_PnlTool.png", {686, 313});
+    Sprite* spool = place("PA6_Tent_PnlTool.png", {686, 313});
     needle_ = place("PA6_Tent_MoveTool.png", hiddenPosition);
     needle_->setScale(0.6f);
     preload(growingSeam());
 
-    draggable(spool, {
-                         .when = [this] { return !isSewing_; },
-                         .pick = [this](Vec2 point) { takeNeedle(point); },
-                         .drag = [this](Vec2 point) { needle_->setPosition(point); },
-                         .drop = [this] { dropNeedle(); },
-                         .lose = [this] { needle_->park(); },
-                     });
+    carry(spool, needle_, {.jumpsToFinger = true}, Icon::Stays,
+          {.when = [this] { return !isSewing_; }, .dropped = [this] { dropNeedle(); }});
 }
 
-void View_6_Tent_Popup::takeNeedle(Vec2 point) {
-    playSound(sounds::tap);
-    needle_->setPosition(point);
-}
-
-void View_6_Tent_Popup::dropNeedle() { needle_->touches(*tear_) ? sew() : needle_->park(); }
+void View_6_Tent_Popup::dropNeedle() { needle_->touches(*tear_) ? sew() : putBack(); }
 
 void View_6_Tent_Popup::sew() {
     isSewing_ = true;

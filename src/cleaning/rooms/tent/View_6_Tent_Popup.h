@@ -8,7 +8,6 @@ namespace game {
 class View_6_Tent_Popup : public TaskPopup {
 private:
     void addContent() override;
-    void takeNeedle(Vec2 point);
     void dropNeedle();
     void sew();
 
