@@ -8,7 +8,7 @@
 namespace game {
 
 struct Carried {
-    std::string_view picture = {};      // At rest, on the tray or the tool panel.
+    std::string_view picture = {};         // At rest, on the tray or the tool panel.
     std::string_view heldPicture = {};     // In the hand, if it looks different there.
     std::string_view sound = sounds::tap;  // When it is taken up.
     bool jumpsToFinger = false;            // Otherwise it waits for the first move.

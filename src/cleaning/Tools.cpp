@@ -16,7 +16,8 @@ void Tool::animate(Sprite& sprite) const {
     sprite.setPicture(carried.inHand());
     if (wobble != 0) sprite.run(game::wobble(wobble));
     if (!secondFrame.empty()) {
-        sprite.run(repeatForever(engine::animate({std::string(carried.inHand()), std::string(secondFrame)}, secondsPerFrame)));
+        sprite.run(
+            repeatForever(engine::animate({std::string(carried.inHand()), std::string(secondFrame)}, secondsPerFrame)));
     }
 }
 

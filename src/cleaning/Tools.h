@@ -44,13 +44,21 @@ struct Tool {
 namespace tools {
 
 inline constexpr Tool towel{
-    .carried = {.picture = "PA1_Panel_Tool_1.png", .heldPicture = "PA1_Use_Tool_1.png", .sound = sounds::none, .grip = {0, -30}, .marker = {0, 105}},
+    .carried = {.picture = "PA1_Panel_Tool_1.png",
+                .heldPicture = "PA1_Use_Tool_1.png",
+                .sound = sounds::none,
+                .grip = {0, -30},
+                .marker = {0, 105}},
     .anchor = {0.5f, 0},
     .rub = {sounds::towel},
 };
 
 inline constexpr Tool broom{
-    .carried = {.picture = "PA1_Panel_Tool_2.png", .heldPicture = "PA1_Use_Tool_2.png", .sound = sounds::none, .grip = {0, -30}, .marker = {-30, -90}},
+    .carried = {.picture = "PA1_Panel_Tool_2.png",
+                .heldPicture = "PA1_Use_Tool_2.png",
+                .sound = sounds::none,
+                .grip = {0, -30},
+                .marker = {-30, -90}},
     .scale = 0.8f,
     .wobble = 5,
     .hasDustpan = true,
@@ -58,34 +66,50 @@ inline constexpr Tool broom{
 };
 
 inline constexpr Tool vacuum{
-    .carried = {.picture = "PA1_Panel_Tool_3.png", .heldPicture = "PA1_Use_Tool_3.png", .sound = sounds::none, .marker = {-30, -90}},
+    .carried = {.picture = "PA1_Panel_Tool_3.png",
+                .heldPicture = "PA1_Use_Tool_3.png",
+                .sound = sounds::none,
+                .marker = {-30, -90}},
     .secondFrame = "PA1_Vaccume_2.png",
     .secondsPerFrame = 0.4f,
     .rub = {sounds::vacuum, 1.28f},
 };
 
 inline constexpr Tool cobwebBrush{
-    .carried = {.picture = "PA1_Panel_Tool_4.png", .heldPicture = "PA1_Use_Tool_4.png", .sound = sounds::none, .marker = {-65, 105}},
+    .carried = {.picture = "PA1_Panel_Tool_4.png",
+                .heldPicture = "PA1_Use_Tool_4.png",
+                .sound = sounds::none,
+                .marker = {-65, 105}},
     .anchor = {1, 0},
     .wobble = 10,
     .heldSound = sounds::cobweb,
 };
 
 inline constexpr Tool brush{
-    .carried = {.picture = "PA1_Panel_Tool_5.png", .heldPicture = "PA1_Use_Tool_5.png", .sound = sounds::none, .marker = {10, -100}},
+    .carried = {.picture = "PA1_Panel_Tool_5.png",
+                .heldPicture = "PA1_Use_Tool_5.png",
+                .sound = sounds::none,
+                .marker = {10, -100}},
     .wobble = 10,
     .rub = {sounds::brush},
 };
 
 inline constexpr Tool spray{
-    .carried = {.picture = "PA3_PnlTool_4.png", .heldPicture = "PA3_UseTool_4.png", .sound = sounds::none, .marker = {40, 135}},
+    .carried = {.picture = "PA3_PnlTool_4.png",
+                .heldPicture = "PA3_UseTool_4.png",
+                .sound = sounds::none,
+                .marker = {40, 135}},
     .anchor = {0.5f, 0},
     .hasMist = true,
     .heldSound = sounds::spray,
 };
 
 inline constexpr Tool scissors{
-    .carried = {.picture = "PA4_PnlTool_4_1.png", .heldPicture = "PA4_UseTool_4_1.png", .sound = sounds::none, .grip = {0, -70}, .marker = {0, 200}},
+    .carried = {.picture = "PA4_PnlTool_4_1.png",
+                .heldPicture = "PA4_UseTool_4_1.png",
+                .sound = sounds::none,
+                .grip = {0, -70},
+                .marker = {0, 200}},
     .anchor = {0.5f, 0},
     .secondFrame = "PA4_UseTool_4_2.png",
     .secondsPerFrame = 0.2f,

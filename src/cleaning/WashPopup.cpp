@@ -12,20 +12,34 @@ const Carried foamSpray{
 
 }  // namespace
 
-void WashPopup::addWash(const std::vector<Vec2>& foamPlaces, std::vector<Sprite*> dirt) {
-    spray_ = placeMovable(foamSpray, {334, 283});
+void WashPopup::addWash(Wash wash) {
+    auto* bottle = placeMovable(foamSpray, {334, 283});
+    spray_ = bottle;
     mist_ = addMist(*spray_);
     mist_->stop();
-    towel_ = placeMovable(teaTowel, {511, 233});
-    foam_ = std::make_unique<Foam>(content(), foamPlaces, std::move(dirt), rubbing(), &hints());
+    auto* cloth = placeMovable(teaTowel, {511, 233});
+    towel_ = cloth;
+    addFoam(std::move(wash));
 
-    carry(spray_, {
+    carry(bottle, {
                       .when = during(stage_, Stage::Spray),
                       .picked = [this] { pickSpray(); },
                       .moved = [this] { spray(); },
                       .returned = [this] { silenceSpray(); },
                   });
-    carry(towel_, {.when = during(stage_, Stage::Wipe), .moved = [this] { wipe(); }});
+    carry(cloth, {.when = during(stage_, Stage::Wipe), .moved = [this] { wipe(); }});
+}
+
+void WashPopup::addWash(Wash wash, Sprite* sprayIcon, Sprite* towelIcon) {
+    addFoam(std::move(wash));
+    trayHeight_ = sprayIcon->position().y;
+    spray_ = rubbingTool(sprayIcon, tools::spray, during(stage_, Stage::Spray), [this] { spray(); });
+    towel_ = rubbingTool(towelIcon, tools::towel, during(stage_, Stage::Wipe), [this] { wipe(); });
+}
+
+void WashPopup::addFoam(Wash wash) {
+    foam_ = std::make_unique<Foam>(content(), wash.foamPlaces, std::move(wash.dirt), rubbing(),
+                                   wash.patchesSparkle ? &hints() : nullptr);
 }
 
 void WashPopup::pickSpray() {
@@ -36,8 +50,8 @@ void WashPopup::pickSpray() {
 void WashPopup::spray() {
     if (!foam_->AddBubble()) return;
     stage_ = Stage::Wipe;
-    mist_->stop();
-    dismiss(*spray_);
+    sendOff(*spray_);
+    washStepDone();
 }
 
 void WashPopup::silenceSpray() {
@@ -48,7 +62,18 @@ void WashPopup::silenceSpray() {
 void WashPopup::wipe() {
     if (!foam_->RemoveBubble()) return;
     stage_ = Stage::Washed;
-    dismiss(*towel_);
+    sendOff(*towel_);
+    washStepDone();
+}
+
+void WashPopup::sendOff(Sprite& tool) {
+    if (!trayHeight_) {
+        if (&tool == spray_) mist_->stop();
+        return dismiss(tool);
+    }
+    letGo();
+    stopSounds();
+    tool.run(moveTo(0.2f, {-500, *trayHeight_}));
 }
 
 }  // namespace game

@@ -23,8 +23,8 @@ void View2_Mirror_Popup::addContent() {
     cloth_->setAnchor({0.5f, 0});
     preload({wholeMirror});
 
-    carry(foldedCloth_, cloth_, {.jumpsToFinger = true, .grip = clothGrip},
-          Icon::Hides, {.when = during(stage_, Stage::Wipe), .moved = [this] { wipe(); }});
+    carry(foldedCloth_, cloth_, {.jumpsToFinger = true, .grip = clothGrip}, Icon::Hides,
+          {.when = during(stage_, Stage::Wipe), .moved = [this] { wipe(); }});
     // These two stay wherever they are let go.
     carry(shard_, {.when = during(stage_, Stage::FitShard), .dropped = [this] { dropShard(); }});
     carry(tube_, {.when = during(stage_, Stage::Glue), .dropped = [this] { dropTube(); }});

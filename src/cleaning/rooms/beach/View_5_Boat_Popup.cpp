@@ -15,7 +15,7 @@ void View_5_Boat_Popup::addContent() {
     const std::vector dirt{place("PA5_Boat_Dust_1.png", {420, 360}), place("PA5_Boat_Dust_2.png", {477, 518})};
     flatTube_ = place(swellingTube().front(), {611, 428});
     pump_ = placeMovable(pump, {690, 271});
-    addWash({{474, 481}, {321, 452}, {425, 446}, {571, 516}, {608, 485}, {671, 486}}, dirt);
+    addWash({.foamPlaces = {{474, 481}, {321, 452}, {425, 446}, {571, 516}, {608, 485}, {671, 486}}, .dirt = dirt});
     preload(swellingTube());
     preload(workingPump());
 

@@ -6,7 +6,11 @@
 namespace game::tools {
 
 inline constexpr Tool paintCan{
-    .carried = {.picture = "PA8_Pnl_Tool_2.png", .heldPicture = "PA8_Spray_Ani_2.png", .sound = sounds::none, .grip = {0, -30}, .marker = {-30, 90}},
+    .carried = {.picture = "PA8_Pnl_Tool_2.png",
+                .heldPicture = "PA8_Spray_Ani_2.png",
+                .sound = sounds::none,
+                .grip = {0, -30},
+                .marker = {-30, 90}},
     .anchor = {0.5f, 0},
     .secondFrame = "PA8_Spray_Ani_3.png",
     .secondsPerFrame = 0.1f,

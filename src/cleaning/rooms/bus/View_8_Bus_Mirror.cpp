@@ -13,41 +13,22 @@ void View_8_Bus_Mirror::addContent() {
     mirror_ = place("PA8_Mirror_Big.png", {515, 490});
     crack_ = place("PA8_Mirror_Crack.png", {593, 489});
     Sprite* dust = place("PA8_Mirror_Dust.png", mirror_->position());
-    foam_.emplace(content(), foamPlaces, std::vector{dust}, rubbing(), nullptr);
     Sprite* sprayIcon = place(tools::spray.carried.inHand(), sprayHome);
     towelIcon_ = place("PA7_Tube_Pnl_Tool_1.png", {513, 234});
     glass_ = placeMovable({.picture = "PA8_Mirror_Tool_3.png", .sound = sounds::none, .grip = {0, -30}}, {686, 247});
+    addWash({.foamPlaces = foamPlaces, .dirt = {dust}, .patchesSparkle = false}, sprayIcon, towelIcon_);
 
-    spray_ = rubbingTool(sprayIcon, tools::spray, during(stage_, Stage::Spray), [this] { AddBubble(); });
-    towel_ = rubbingTool(towelIcon_, tools::towel, during(stage_, Stage::Wipe), [this] { RemoveBubble(); });
-    carry(glass_, {.when = during(stage_, Stage::FitGlass), .dropped = [this] { dropGlass(); }});
+    carry(glass_, {.when = [this] { return isWashed() && !isMended_; }, .dropped = [this] { dropGlass(); }});
     showDragHint(*sprayIcon, *mirror_, 0.5f);
 }
 
-void View_8_Bus_Mirror::AddBubble() {
-    if (!foam_->AddBubble()) return;
-    stage_ = Stage::Wipe;
-    sendOff(*spray_);
-    showDragHint(*towelIcon_, *mirror_, 0.5f);
-}
-
-void View_8_Bus_Mirror::RemoveBubble() {
-    if (!foam_->RemoveBubble()) return;
-    stage_ = Stage::FitGlass;
-    sendOff(*towel_);
-    showDragHint(*glass_, *mirror_, 0.5f);
-}
-
-// Here the tools leave by way of the tray, not straight to the side.
-void View_8_Bus_Mirror::sendOff(Sprite& tool) {
-    letGo();
-    stopSounds();
-    tool.run(moveTo(0.2f, {-500, sprayHome.y}));
+void View_8_Bus_Mirror::washStepDone() {
+    isWashed() ? showDragHint(*glass_, *mirror_, 0.5f) : showDragHint(*towelIcon_, *mirror_, 0.5f);
 }
 
 void View_8_Bus_Mirror::dropGlass() {
     if (!glass_->touches(*crack_)) return glass_->putBack();
-    stage_ = Stage::Done;
+    isMended_ = true;
     glass_->setPosition({614, 486});
     glass_->run(sequence(scaleTo(0.5f, 0.0f), call([this] { crack_->hide(); })));
     run(sequence(delay(1.0f), call([this] { finish(1.0f, Ending::InputOff); })));

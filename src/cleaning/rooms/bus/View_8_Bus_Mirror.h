@@ -1,28 +1,20 @@
 // Mending the mirror: cover it with foam, wipe it clean, then set new glass into the crack.
 #pragma once
 
-#include "cleaning/Foam.h"
-#include "cleaning/TaskPopup.h"
+#include "cleaning/WashPopup.h"
 
 namespace game {
 
-class View_8_Bus_Mirror : public TaskPopup {
-    enum class Stage { Spray, Wipe, FitGlass, Done };
-
+class View_8_Bus_Mirror : public WashPopup {
     void addContent() override;
-    void AddBubble();
-    void RemoveBubble();
-    void sendOff(Sprite& tool);
+    void washStepDone() override;
     void dropGlass();
 
-    Stage stage_ = Stage::Spray;
-    std::optional<Foam> foam_;
+    bool isMended_ = false;
     Sprite* mirror_ = nullptr;
     Sprite* crack_ = nullptr;
     Sprite* towelIcon_ = nullptr;
     Movable* glass_ = nullptr;
-    Sprite* spray_ = nullptr;
-    Sprite* towel_ = nullptr;
 };
 
 }  // namespace game

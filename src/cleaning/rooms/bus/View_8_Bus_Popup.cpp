@@ -8,7 +8,10 @@ namespace {
 constexpr int coveredAt = 240;
 
 constexpr Tool paintBrush{
-    .carried = {.picture = "PA8_Bus_PnlTool_2.png", .heldPicture = "PA8_Bus_Brush.png", .sound = sounds::none, .marker = {-70, -75}},
+    .carried = {.picture = "PA8_Bus_PnlTool_2.png",
+                .heldPicture = "PA8_Bus_Brush.png",
+                .sound = sounds::none,
+                .marker = {-70, -75}},
     .anchor = {1, 0},
     .wobble = -10,
     .rub = {.sound = sounds::towel, .step = 1},

@@ -18,7 +18,7 @@ void View4_Cage_Popup::addContent() {
     Sprite* dirt = place("PA4_Cage_Dust.png", {515, 480});
     crack_ = place("PA4_Cage_Crack.png", {521, 362});
     welder_ = placeMovable(welder, {691, 238});
-    addWash({{508, 522}, {473, 464}, {513, 427}}, {dirt});
+    addWash({.foamPlaces = {{508, 522}, {473, 464}, {513, 427}}, .dirt = {dirt}});
 
     carry(welder_, {
                        .when = [this] { return isWashed() && !welded_; },
