@@ -9,7 +9,7 @@ constexpr int foamPerMove = 5;
 constexpr int fullAt = 240;
 constexpr RubRule wiping{sounds::towel};
 
-bool isFull(const Sprite* patch) { return patch->opacity() == 255; }
+bool isFull(const Dirt* patch) { return patch->thickness() == 255; }
 
 }  // namespace
 
@@ -19,16 +19,16 @@ Foam::Foam(Node& parent, const std::vector<Vec2>& places, std::vector<Sprite*> d
     const auto pictures = series("PA4_Cage_Bubble_%d.png", 3);
     for (const Vec2 place : places) {
         patches_.push_back(parent.add<Dirt>(pictures[patches_.size() % pictures.size()], place));
-        patches_.back()->setOpacity(0);
+        patches_.back()->setThickness(0);
     }
 }
 
 bool Foam::AddBubble() {
     for (Dirt* patch : patches_) {
         if (isFull(patch) || !rubbing_.reaches(*patch)) continue;
-        patch->setOpacity(patch->opacity() + foamPerMove);
-        if (patch->opacity() < fullAt) continue;
-        patch->setOpacity(255);
+        patch->setThickness(patch->thickness() + foamPerMove);
+        if (patch->thickness() < fullAt) continue;
+        patch->setThickness(255);
         celebrate(patch->position());
     }
     return std::ranges::all_of(patches_, isFull);

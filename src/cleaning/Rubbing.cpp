@@ -1,5 +1,7 @@
 #include "cleaning/Rubbing.h"
 
+#include <algorithm>
+
 #include "shell/Screen.h"
 
 namespace game {
@@ -12,8 +14,13 @@ Rubbing::Rubbing(Hand_Indication& hints)
 
 void Dirt::clear() {
     cleared_ = true;
-    setOpacity(0);
+    setThickness(0);
     park();
+}
+
+void Dirt::setThickness(int thickness) {
+    thickness_ = std::clamp(thickness, 0, 255);
+    setOpacity(thickness_);
 }
 
 bool Rubbing::rub(std::span<Dirt* const> dirt, const RubRule& rule) {
@@ -33,8 +40,8 @@ bool Rubbing::rub(std::span<Dirt* const> dirt, const RubRule& rule) {
 
 bool Rubbing::wearDown(Dirt& piece, const RubRule& rule) {
     makeSound(rule);
-    piece.setOpacity(piece.opacity() - rule.step);
-    if (piece.opacity() > rule.clearAt) return false;
+    piece.setThickness(piece.thickness() - rule.step);
+    if (piece.thickness() > rule.clearAt) return false;
     piece.clear();
     return true;
 }

@@ -22,9 +22,13 @@ public:
 
     bool isCleared() const { return cleared_; }
     void clear();
+    // How much of it is left, from 255 down to nothing. Its opacity shows it.
+    int thickness() const { return thickness_; }
+    void setThickness(int thickness);
 
 private:
     bool cleared_ = false;
+    int thickness_ = 255;
 };
 
 // Must share its parent with the dirt and with the hint overlay.

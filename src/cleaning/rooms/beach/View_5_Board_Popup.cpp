@@ -46,8 +46,9 @@ void View_5_Board_Popup::dropBoard() {
 }
 
 void View_5_Board_Popup::dropNail() {
-    for (const Fixing& fixing : fixings_) {
-        if (fixing.isSet() || !nails_->touches(*fixing.hole)) continue;
+    for (Fixing& fixing : fixings_) {
+        if (fixing.isSet || !nails_->touches(*fixing.hole)) continue;
+        fixing.isSet = true;
         fixing.nail->show();
         hints().HideRound1();
         break;

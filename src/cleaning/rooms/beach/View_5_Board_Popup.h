@@ -16,9 +16,8 @@ private:
         Vec2 hammerPlace;
         Sprite* hole = nullptr;
         Sprite* nail = nullptr;
+        bool isSet = false;  // The nail shows while it is.
         bool isDriven = false;
-
-        bool isSet() const { return nail->isVisible(); }
     };
 
     void addContent() override;

@@ -55,10 +55,12 @@ void View_8_Bus_Popup::dropPatch() {
 void View_8_Bus_Popup::ColorApplyMethod() {
     if (!rubbing().reaches(*barePatch_)) return;
     rubbing().makeSound(paintBrush.rub);
-    paintedPatch_->setOpacity(paintedPatch_->opacity() + paintBrush.rub.step);
-    if (paintedPatch_->opacity() < coveredAt) return;
+    paint_ = std::min(paint_ + paintBrush.rub.step, 255);
+    paintedPatch_->setOpacity(paint_);
+    if (paint_ < coveredAt) return;
     stage_ = Stage::Spray;
-    paintedPatch_->setOpacity(255);
+    paint_ = 255;
+    paintedPatch_->setOpacity(paint_);
     dismiss(*brush_);
     showDragHint(*canIcon_, *scratch_, 0.5f);
 }

@@ -16,7 +16,8 @@ class View_8_Bus_Popup : public TaskPopup {
     Stage stage_ = Stage::Patch;
     Sprite* hole_ = nullptr;
     Sprite* barePatch_ = nullptr;
-    Sprite* paintedPatch_ = nullptr;
+    Sprite* paintedPatch_ = nullptr;  // Shows `paint_`.
+    int paint_ = 0;                   // How much of the patch is painted, up to 255.
     Dirt* scratch_ = nullptr;
     Movable* loosePatch_ = nullptr;
     Sprite* brushIcon_ = nullptr;

@@ -32,7 +32,7 @@ void View3_Kabat_Popup::addContent() {
 void View3_Kabat_Popup::wipe() {
     if (!rubbing().reaches(*grime_)) return;
     const bool isClean = rubbing().wearDown(*grime_, {sounds::towel});
-    smears_->setOpacity(grime_->opacity());
+    smears_->setOpacity(grime_->thickness());  // The smears go with the grime.
     if (!isClean) return;
     stage_ = Stage::Hammer;
     smears_->park();
