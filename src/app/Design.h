@@ -12,16 +12,14 @@
 
 namespace game {
 
-using namespace engine;
+inline constexpr engine::Size designSize{1024, 768};
+inline constexpr engine::Vec2 windowCentre = designSize.centre();
 
-inline constexpr Size designSize{1024, 768};
-inline constexpr Vec2 windowCentre = designSize.centre();
-
-inline constexpr Vec2 plainScale{1, 1};
+inline constexpr engine::Vec2 plainScale{1, 1};
 // Narrowed, to make up for the design space being stretched over a wide screen.
-inline Vec2 interfaceScale() { return {shared.Scale_XY, 1}; }
+inline engine::Vec2 interfaceScale() { return {shared.Scale_XY, 1}; }
 
-inline TextStyle gameFont(float size) { return {"Dimbo Regular.ttf", size}; }
+inline engine::TextStyle gameFont(float size) { return {"Dimbo Regular.ttf", size}; }
 
 // numbered("Leaf_%d.png", 3) is "Leaf_3.png". A pattern without %d comes back as it is.
 std::string numbered(std::string_view pattern, int number);

@@ -3,6 +3,8 @@
 #include "app/Sounds.h"
 #include "engine/actions/Actions.h"
 
+using namespace engine;
+
 namespace game {
 
 Dustbin::Dustbin(Vec2 start, Vec2 scale) : Sprite("PA_Dustbin.png", start, scale) {

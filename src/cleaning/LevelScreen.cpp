@@ -4,6 +4,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -10,10 +10,10 @@ private:
     void init() override;
     void onBackKey() override;
 
-    void addPlace(Node& landscape, int number);
+    void addPlace(engine::Node& landscape, int number);
     void onButtonClick(std::optional<int> room);
 
-    Sprite* backButton_ = nullptr;
+    engine::Sprite* backButton_ = nullptr;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "cleaning/Movable.h"
 
+using namespace engine;
+
 namespace game {
 
 Movable::Movable(const Kind& kind, Vec2 home)

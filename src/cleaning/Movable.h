@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Movable : public Sprite {
+class Movable : public engine::Sprite {
 public:
     struct Kind {
         std::string picture;
@@ -15,8 +15,8 @@ public:
         std::string_view sound = sounds::tap;  // When it is picked up.
         bool jumpsToFinger = false;            // Otherwise it waits for the first move.
         bool comesToFront = false;
-        Vec2 grip = {};    // From the finger to the thing,
-        Vec2 marker = {};  // and from the thing to its working end.
+        engine::Vec2 grip = {};    // From the finger to the thing,
+        engine::Vec2 marker = {};  // and from the thing to its working end.
 
         Kind silent() const {
             Kind kind = *this;
@@ -25,22 +25,22 @@ public:
         }
     };
 
-    Movable(const Kind& kind, Vec2 home);
+    Movable(const Kind& kind, engine::Vec2 home);
 
-    void takeUp(Vec2 finger);
-    void follow(Vec2 finger) { setPosition(finger + kind_.grip); }
+    void takeUp(engine::Vec2 finger);
+    void follow(engine::Vec2 finger) { setPosition(finger + kind_.grip); }
     void putBack();
 
-    Vec2 home() const { return home_; }
-    Vec2 workingEnd() const { return position() + kind_.marker; }
+    engine::Vec2 home() const { return home_; }
+    engine::Vec2 workingEnd() const { return position() + kind_.marker; }
     bool isOutOfReach() const;
 
 private:
     Kind kind_;
-    Vec2 home_;
+    engine::Vec2 home_;
     // Both stay loaded, so that no file is read under the finger.
-    std::shared_ptr<Picture> resting_;
-    std::shared_ptr<Picture> held_;
+    std::shared_ptr<engine::Picture> resting_;
+    std::shared_ptr<engine::Picture> held_;
 };
 
 // Folded on the tray, bunched up in the hand.

@@ -4,6 +4,8 @@
 #include "cleaning/Tidying.h"
 #include "cleaning/ToolPanel.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

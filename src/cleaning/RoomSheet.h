@@ -8,17 +8,17 @@ namespace game {
 
 enum class Fit { Interface, Plain };
 
-inline Vec2 scaleOf(Fit fit) { return fit == Fit::Interface ? interfaceScale() : plainScale; }
+inline engine::Vec2 scaleOf(Fit fit) { return fit == Fit::Interface ? interfaceScale() : plainScale; }
 
 // A set of like sprites. The n-th shows the pattern filled with n, or with the n-th variant.
 struct Family {
     std::string_view pattern;
-    std::vector<Vec2> places;
+    std::vector<engine::Vec2> places;
     Fit fit = Fit::Interface;
     std::vector<int> variants = {};
 
     std::string picture(std::size_t index) const;
-    std::vector<Sprite*> addTo(Node& parent) const;
+    std::vector<engine::Sprite*> addTo(engine::Node& parent) const;
 };
 
 struct ToolSlot {
@@ -29,19 +29,19 @@ struct ToolSlot {
 // A single sprite: a piece of scenery, or the thing that stands for a task.
 struct Prop {
     std::string_view picture;
-    Vec2 position;
+    engine::Vec2 position;
     Fit fit = Fit::Plain;
     float scale = 1;
     bool visible = true;
     int frames = 0;  // If any, `picture` is a pattern that is played round and round.
     float secondsPerFrame = 0;
 
-    Sprite* addTo(Node& parent) const;
+    engine::Sprite* addTo(engine::Node& parent) const;
 };
 
 struct Task {
     Prop object;
-    void (*openPopup)(Node& room);
+    void (*openPopup)(engine::Node& room);
     std::string_view mendedPicture = {};  // Without one, the object vanishes when it is mended.
     std::optional<Prop> companion = {};   // Is drawn over the object, and vanishes with it.
     bool sparkles = true;
@@ -49,7 +49,7 @@ struct Task {
 
 // For a task's `openPopup`.
 template <class Popup>
-void opens(Node& room) {
+void opens(engine::Node& room) {
     Screen::open<Popup>(room, 1000);
 }
 
@@ -72,15 +72,15 @@ enum class Tier {
 
 struct RoomSheet {
     std::string_view background;
-    Vec2 binEntry;
+    engine::Vec2 binEntry;
     Family trash;
     Family moveItems;  // Things that are out of place,
     Family arranged;   // and how and where each belongs.
     std::array<ToolSlot, 5> slots;
     // What shows in the dustpan for each piece swept, where that is not the piece's own picture.
     std::vector<std::string> sweepings = {};
-    std::vector<Vec2> moreSweepingPlaces = {};  // In the dustpan, beyond its usual nine.
-    std::vector<Task> tasks;                    // In the order in which they unlock.
+    std::vector<engine::Vec2> moreSweepingPlaces = {};  // In the dustpan, beyond its usual nine.
+    std::vector<Task> tasks;                            // In the order in which they unlock.
     std::vector<Prop> scenery = {};
     std::vector<Prop> foreground = {};
     std::vector<Tier> backToFront;

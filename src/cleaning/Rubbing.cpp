@@ -2,6 +2,8 @@
 
 #include "shell/Screen.h"
 
+using namespace engine;
+
 namespace game {
 
 Rubbing::Rubbing(Hand_Indication& hints)

@@ -16,43 +16,43 @@ struct RubRule {
 };
 
 // Must share its parent with the dirt and with the hint overlay.
-class Rubbing : public Node {
+class Rubbing : public engine::Node {
 public:
     explicit Rubbing(Hand_Indication& hints);
 
-    void moveMarker(Vec2 position) { marker_->setPosition(position); }
-    bool reaches(const Node& node) const { return marker_->touches(node); }
+    void moveMarker(engine::Vec2 position) { marker_->setPosition(position); }
+    bool reaches(const engine::Node& node) const { return marker_->touches(node); }
 
     // One move over one kind of dirt. A piece that is cleared bursts and is parked. Returns true on
     // the move that clears the last piece.
-    bool rub(std::span<Sprite* const> dirt, const RubRule& rule);
+    bool rub(std::span<engine::Sprite* const> dirt, const RubRule& rule);
     // One move over one piece, wherever the marker is, with no burst. Returns true if that cleared it.
-    bool wearDown(Sprite& piece, const RubRule& rule);
+    bool wearDown(engine::Sprite& piece, const RubRule& rule);
 
     // Plays the rule's sound, unless a rubbing sound was played only just now.
     void makeSound(const RubRule& rule);
     void Sound_Reset();
 
     // An arrow bounces over each piece that is left, until the piece is rubbed.
-    void showArrows(std::span<Sprite* const> dirt);
+    void showArrows(std::span<engine::Sprite* const> dirt);
     void hideArrows();
 
 private:
     Hand_Indication& hints_;
-    Sprite* marker_;
+    engine::Sprite* marker_;
     std::vector<Hand_Indication*> arrows_;
     bool soundIsRecent_ = false;
 };
 
-bool isCleared(const Sprite* dirt);
+bool isCleared(const engine::Sprite* dirt);
 
 // A tool whose work is done, or that is let go, leaves by the left edge.
-Action flyOff(const Node& tool);
+engine::Action flyOff(const engine::Node& tool);
 // Rocks a tool from side to side for ever.
-Action wobble(float degrees);
+engine::Action wobble(float degrees);
 // One beat of a hammer or a needle, with its sound. The tool is left tilted.
-Action stroke(std::string_view sound);
+engine::Action stroke(std::string_view sound);
 // Gives a spray bottle its mist, already running.
-ParticleSystem* addMist(Sprite& bottle);
+engine::ParticleSystem* addMist(engine::Sprite& bottle);
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include "cleaning/Room.h"
 
+using namespace engine;
+
 namespace game {
 
 void TaskPopup::init() {

@@ -19,8 +19,8 @@ class TaskPopup : public Screen {
 protected:
     struct Draggable {
         std::function<bool()> when;
-        std::function<void(Vec2 point)> pick = {};
-        std::function<void(Vec2 point)> drag = {};
+        std::function<void(engine::Vec2 point)> pick = {};
+        std::function<void(engine::Vec2 point)> drag = {};
         std::function<void()> drop = {};
     };
 
@@ -37,21 +37,24 @@ protected:
 
     virtual void addContent() = 0;
 
-    Layer& content() { return *content_; }
+    engine::Layer& content() { return *content_; }
     Hand_Indication& hints() { return *hints_; }
     Rubbing& rubbing() { return *rubbing_; }
-    Sprite* place(std::string_view picture, Vec2 position) { return content_->add<Sprite>(picture, position); }
-    Sprite* placeHidden(std::string_view picture, Vec2 position);
-    Movable* placeMovable(const Movable::Kind& kind, Vec2 home) { return content_->add<Movable>(kind, home); }
+    engine::Sprite* place(std::string_view picture, engine::Vec2 position) {
+        return content_->add<engine::Sprite>(picture, position);
+    }
+    engine::Sprite* placeHidden(std::string_view picture, engine::Vec2 position);
+    Movable* placeMovable(const Movable::Kind& kind, engine::Vec2 home) { return content_->add<Movable>(kind, home); }
 
     // Handles are tried in the order in which they were given. One thing is held at a time.
-    void draggable(const Sprite* handle, Draggable behaviour);
+    void draggable(const engine::Sprite* handle, Draggable behaviour);
     // The thing takes the rub marker along. If `dropped` leaves it off the screen while it is still
     // needed, it is put back.
     void carry(Movable* thing, const Carrying& carrying);
     // Adds a tool that takes its icon's place while it is held, and carries the rub marker. `stroke`
     // is called on every move.
-    Sprite* rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when, std::function<void()> stroke);
+    engine::Sprite* rubbingTool(engine::Sprite* icon, const Tool& tool, std::function<bool()> when,
+                                std::function<void()> stroke);
     // For `when`: true while the popup's `stage` is the wanted one.
     template <class Stage>
     static std::function<bool()> during(const Stage& stage, Stage wanted) {
@@ -64,12 +67,12 @@ protected:
     // Ends the drag from within: the finger holds nothing more, and no drop follows.
     void letGo() { held_ = nullptr; }
     // Lets go of a tool whose work is done, silences it and sends it off.
-    void dismiss(Sprite& tool);
+    void dismiss(engine::Sprite& tool);
 
     // Replaces the hand's hint by a stroke from one thing to another.
-    void showDragHint(const Node& from, const Node& to, float wait = 1.0f);
+    void showDragHint(const engine::Node& from, const engine::Node& to, float wait = 1.0f);
     // Marks a target with the pulsing ring, which may still be there after a miss.
-    void showRing(Vec2 target);
+    void showRing(engine::Vec2 target);
 
     // Schedules LevelComplete.
     void finishAfter(float seconds);
@@ -78,18 +81,18 @@ protected:
     void LevelComplete();
     void keepInputOff() { restoresInput_ = false; }
 
-    bool onTouchesBegan(const Touch& touch) override;
-    void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesMoved(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
 
 private:
     void init() final;
 
     std::string_view tray_;
-    Layer* content_ = nullptr;
+    engine::Layer* content_ = nullptr;
     Hand_Indication* hints_ = nullptr;
     Rubbing* rubbing_ = nullptr;
-    std::list<std::pair<const Sprite*, Draggable>> draggables_;
+    std::list<std::pair<const engine::Sprite*, Draggable>> draggables_;
     const Draggable* held_ = nullptr;
     bool restoresInput_ = true;
 };

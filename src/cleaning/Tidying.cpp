@@ -1,5 +1,7 @@
 #include "cleaning/Tidying.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

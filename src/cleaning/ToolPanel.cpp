@@ -1,5 +1,7 @@
 #include "cleaning/ToolPanel.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -9,10 +9,10 @@ namespace game {
 struct Tool {
     std::string_view icon;
     std::string_view picture;
-    Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 anchor{0.5f, 0.5f};
     float scale = 1;
-    Vec2 grip = {};    // From the finger to the tool,
-    Vec2 marker = {};  // and from the tool to its working end.
+    engine::Vec2 grip = {};    // From the finger to the tool,
+    engine::Vec2 marker = {};  // and from the tool to its working end.
 
     float wobble = 0;                   // Degrees to each side.
     std::string_view secondFrame = {};  // Alternates with `picture`.
@@ -24,7 +24,7 @@ struct Tool {
     std::string_view heldSound = {};  // Loops for as long as the tool is held.
 
     // Adds the tool as it is in the hand, parked, with its animation running.
-    Sprite* addTo(Node& parent, Vec2 fit) const;
+    engine::Sprite* addTo(engine::Node& parent, engine::Vec2 fit) const;
 
     // The same tool with one thing changed, for a room that differs.
     constexpr Tool withRub(RubRule rule) const {

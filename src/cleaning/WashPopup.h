@@ -9,7 +9,7 @@ namespace game {
 
 class WashPopup : public TaskPopup {
 protected:
-    void addWash(const std::vector<Vec2>& foamPlaces, std::vector<Sprite*> dirt);
+    void addWash(const std::vector<engine::Vec2>& foamPlaces, std::vector<engine::Sprite*> dirt);
     bool isWashed() const { return stage_ == Stage::Washed; }
 
 private:
@@ -22,7 +22,7 @@ private:
 
     Stage stage_ = Stage::Spray;
     Movable* spray_ = nullptr;
-    ParticleSystem* mist_ = nullptr;
+    engine::ParticleSystem* mist_ = nullptr;
     Movable* towel_ = nullptr;
     std::unique_ptr<Foam> foam_;
 };

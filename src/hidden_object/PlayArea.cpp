@@ -7,6 +7,8 @@
 #include "hidden_object/WatchVideo_Popup.h"
 #include "shell/Scroll_Scale.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

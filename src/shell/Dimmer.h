@@ -6,9 +6,11 @@
 
 namespace game {
 
-class Dimmer : public Button {
+class Dimmer : public engine::Button {
 public:
-    explicit Dimmer(int opacity, Vec2 centre = windowCentre) : Button("blackBg.png", centre) { setOpacity(opacity); }
+    explicit Dimmer(int opacity, engine::Vec2 centre = windowCentre) : engine::Button("blackBg.png", centre) {
+        setOpacity(opacity);
+    }
 };
 
 }  // namespace game

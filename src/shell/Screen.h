@@ -17,22 +17,22 @@
 namespace game {
 
 // Shrinks a button to nine tenths of its resting scale and back.
-Action press(Vec2 restingScale);
+engine::Action press(engine::Vec2 restingScale);
 // An action that plays a sound once.
-Action soundEffect(std::string_view name);
+engine::Action soundEffect(std::string_view name);
 
-class Screen : public Layer, public TouchListener, public KeyListener {
+class Screen : public engine::Layer, public engine::TouchListener, public engine::KeyListener {
 public:
     template <class T>
-    static Scene createScene() {
-        auto scene = std::make_unique<Node>();
+    static engine::Scene createScene() {
+        auto scene = std::make_unique<engine::Node>();
         open<T>(*scene, 0);
         return scene;
     }
 
     // Builds a popup as a child of `parent`.
     template <class T, class... Arguments>
-    static T* open(Node& parent, int z, Arguments&&... arguments) {
+    static T* open(engine::Node& parent, int z, Arguments&&... arguments) {
         T* screen = parent.add<T>(std::forward<Arguments>(arguments)...);
         screen->setZ(z);
         static_cast<Screen*>(screen)->start();
@@ -58,10 +58,10 @@ protected:
     // Unless overridden, the back key only switches itself off.
     virtual void onBackKey() { setKeypadEnabled(false); }
     // Screens claim every touch, and swallow none.
-    bool onTouchesBegan(const Touch& /*touch*/) override { return true; }
+    bool onTouchesBegan(const engine::Touch& /*touch*/) override { return true; }
 
     // The usual button press: a sound, input off, the animation, and then the action.
-    void pressButton(Node& button, std::function<void()> action, std::string_view sound = sounds::button);
+    void pressButton(engine::Node& button, std::function<void()> action, std::string_view sound = sounds::button);
     // Loads pictures that sprites will change to, so that no file is read in the middle of a drag.
     void preload(const std::vector<std::string>& names);
 
@@ -71,7 +71,7 @@ private:
     void onKeyReleased(int keyCode) final;
 
     Input input_;
-    std::vector<std::shared_ptr<Picture>> preloaded_;
+    std::vector<std::shared_ptr<engine::Picture>> preloaded_;
 };
 
 }  // namespace game

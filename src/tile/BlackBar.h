@@ -6,9 +6,10 @@
 
 namespace game {
 
-class BlackBar : public DrawNode {
+class BlackBar : public engine::DrawNode {
 public:
-    BlackBar() : DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, black) {
+    BlackBar()
+        : engine::DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, engine::black) {
         setZ(100000);
     }
 

@@ -2,6 +2,8 @@
 
 #include "cleaning/Dustbin.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "engine/scene/Label.h"
 #include "shell/Screen.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -10,21 +10,21 @@ private:
     enum class Stage { Wipe, FitShard, Glue, Gluing };
 
     void addContent() override;
-    void takeCloth(Vec2 point);
-    void wipe(Vec2 point);
+    void takeCloth(engine::Vec2 point);
+    void wipe(engine::Vec2 point);
     void putClothBack();
     void dropShard();
     void dropTube();
 
     Stage stage_ = Stage::Wipe;
-    Sprite* mirror_ = nullptr;
-    Sprite* crack_ = nullptr;
-    Sprite* glueLine_ = nullptr;
-    Sprite* dust_ = nullptr;
-    Sprite* foldedCloth_ = nullptr;
+    engine::Sprite* mirror_ = nullptr;
+    engine::Sprite* crack_ = nullptr;
+    engine::Sprite* glueLine_ = nullptr;
+    engine::Sprite* dust_ = nullptr;
+    engine::Sprite* foldedCloth_ = nullptr;
     Movable* shard_ = nullptr;
     Movable* tube_ = nullptr;
-    Sprite* cloth_ = nullptr;
+    engine::Sprite* cloth_ = nullptr;
 };
 
 }  // namespace game

@@ -12,17 +12,17 @@ class View_8_Bus_Mirror : public TaskPopup {
     void addContent() override;
     void AddBubble();
     void RemoveBubble();
-    void sendOff(Sprite& tool);
+    void sendOff(engine::Sprite& tool);
     void dropGlass();
 
     Stage stage_ = Stage::Spray;
     std::optional<Foam> foam_;
-    Sprite* mirror_ = nullptr;
-    Sprite* crack_ = nullptr;
-    Sprite* towelIcon_ = nullptr;
+    engine::Sprite* mirror_ = nullptr;
+    engine::Sprite* crack_ = nullptr;
+    engine::Sprite* towelIcon_ = nullptr;
     Movable* glass_ = nullptr;
-    Sprite* spray_ = nullptr;
-    Sprite* towel_ = nullptr;
+    engine::Sprite* spray_ = nullptr;
+    engine::Sprite* towel_ = nullptr;
 };
 
 }  // namespace game

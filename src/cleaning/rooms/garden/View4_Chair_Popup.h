@@ -15,8 +15,8 @@ private:
     void dropLeg();
 
     Stage stage_ = Stage::Brush;
-    Sprite* stump_ = nullptr;
-    std::array<Sprite*, 2> stains_{};
+    engine::Sprite* stump_ = nullptr;
+    std::array<engine::Sprite*, 2> stains_{};
     Movable* brush_ = nullptr;
     Movable* saw_ = nullptr;
     Movable* leg_ = nullptr;

@@ -8,14 +8,14 @@ namespace game {
 class View_6_Tent_Popup : public TaskPopup {
 private:
     void addContent() override;
-    void takeNeedle(Vec2 point);
+    void takeNeedle(engine::Vec2 point);
     void dropNeedle();
     void sew();
 
     bool isSewing_ = false;
-    Sprite* tear_ = nullptr;
-    Sprite* thread_ = nullptr;
-    Sprite* needle_ = nullptr;
+    engine::Sprite* tear_ = nullptr;
+    engine::Sprite* thread_ = nullptr;
+    engine::Sprite* needle_ = nullptr;
 };
 
 }  // namespace game
