@@ -14,7 +14,8 @@ set(cases
     "tile hidden_object/PlayArea.h missing"
     "hidden_object cleaning/Room.h missing"
     "tile routes.h missing"
-    "game routes.h found")
+    "game routes.h found"
+    "harness harness/Harness.h found")
 
 set(failures 0)
 foreach(case IN LISTS cases)

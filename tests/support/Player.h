@@ -9,8 +9,8 @@
 
 #include "app/Design.h"
 #include "app/Sounds.h"
-#include "drive/Harness.h"
 #include "engine/scene/Sprite.h"
+#include "harness/Harness.h"
 
 namespace engine {
 void PrintTo(engine::Vec2 point, std::ostream* stream);

@@ -5,8 +5,8 @@
 
 #include "app/HostBridge.h"
 #include "app/Keys.h"
-#include "drive/Harness.h"
 #include "engine/scene/Label.h"
+#include "harness/Harness.h"
 #include "shell/Screen.h"
 
 using namespace engine;
