@@ -5,6 +5,8 @@
 #include "ExitDialog.h"
 #include "app/HostBridge.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

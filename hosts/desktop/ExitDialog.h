@@ -14,11 +14,11 @@ public:
 private:
     void init() override {
         add<Dimmer>(180);
-        auto* content = add<Layer>();
+        auto* content = add<engine::Layer>();
         content->setScale(interfaceScale());
-        content->add<Sprite>("Exit_Popup.png", Vec2{512, 400});
-        content->add<Button>("Exit_Quit.png", Vec2{362, 280}, quit_);
-        content->add<Button>("Exit_Stay.png", Vec2{662, 280}, [this] { removeFromParent(); });
+        content->add<engine::Sprite>("Exit_Popup.png", engine::Vec2{512, 400});
+        content->add<engine::Button>("Exit_Quit.png", engine::Vec2{362, 280}, quit_);
+        content->add<engine::Button>("Exit_Stay.png", engine::Vec2{662, 280}, [this] { removeFromParent(); });
     }
 
     std::function<void()> quit_;

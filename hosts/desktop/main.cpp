@@ -10,6 +10,8 @@
 #include "engine/sdl/Input.h"
 #include "routes.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

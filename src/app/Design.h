@@ -13,22 +13,20 @@
 
 namespace game {
 
-using namespace engine;
+inline constexpr engine::Size designSize{1024, 768};
+inline constexpr engine::Vec2 windowCentre = designSize.centre();
 
-inline constexpr Size designSize{1024, 768};
-inline constexpr Vec2 windowCentre = designSize.centre();
-
-inline constexpr Vec2 plainScale{1, 1};
+inline constexpr engine::Vec2 plainScale{1, 1};
 // Narrowed, to make up for the design space being stretched over a wide screen.
-inline Vec2 interfaceScale() { return {shared.Scale_XY, 1}; }
+inline engine::Vec2 interfaceScale() { return {shared.Scale_XY, 1}; }
 // A fifth larger: the main menu's buttons, the tile board and a task popup's board are drawn in it.
-inline Vec2 contentScale() { return interfaceScale() * 1.2f; }
+inline engine::Vec2 contentScale() { return interfaceScale() * 1.2f; }
 
 // The darkest wood of the frames (the palette's walnut-deep). It fills the strip that some screens
 // keep free along their foot, dimmed or not.
-inline constexpr Colour frameColour{0x45, 0x27, 0x1b};
+inline constexpr engine::Colour frameColour{0x45, 0x27, 0x1b};
 
-inline TextStyle gameFont(float size) { return {"Dimbo Regular.ttf", size}; }
+inline engine::TextStyle gameFont(float size) { return {"Dimbo Regular.ttf", size}; }
 
 // numbered("Leaf_%d.png", 3) is "Leaf_3.png". A pattern without %d comes back as it is.
 std::string numbered(std::string_view pattern, int number);

@@ -3,6 +3,8 @@
 #include "app/Design.h"
 #include "app/Keys.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

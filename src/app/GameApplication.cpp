@@ -6,6 +6,8 @@
 #include "app/Keys.h"
 #include "app/Sounds.h"
 
+using namespace engine;
+
 namespace game {
 
 GameApplication::GameApplication(const Platform& platform, Host& host, RouteTable routes) : engine_(platform) {

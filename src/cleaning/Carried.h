@@ -13,8 +13,8 @@ struct Carried {
     std::string_view sound = sounds::tap;  // When it is taken up.
     bool jumpsToFinger = false;            // Otherwise it waits for the first move.
     bool comesToFront = false;
-    Vec2 grip = {};    // From the finger to the thing,
-    Vec2 marker = {};  // and from the thing to its working end.
+    engine::Vec2 grip = {};    // From the finger to the thing,
+    engine::Vec2 marker = {};  // and from the thing to its working end.
 
     constexpr std::string_view inHand() const { return heldPicture.empty() ? picture : heldPicture; }
     constexpr Carried silent() const {

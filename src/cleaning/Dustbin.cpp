@@ -4,6 +4,8 @@
 #include "cleaning/Stacking.h"
 #include "engine/actions/Actions.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

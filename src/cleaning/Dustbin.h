@@ -8,31 +8,31 @@
 namespace game {
 
 // A held thing rides this far from the finger, so that the finger does not hide it.
-inline constexpr Vec2 carryOffset{0, 40};
+inline constexpr engine::Vec2 carryOffset{0, 40};
 
-class Dustbin : public Sprite {
+class Dustbin : public engine::Sprite {
 public:
     // The edge of the screen beyond which it waits, and behind which it goes once it has done.
     enum class Side { Left, Right };
 
-    Dustbin(Side side, Vec2 scale);
+    Dustbin(Side side, engine::Vec2 scale);
 
     // After a second.
-    void slideIn(Vec2 entry);
+    void slideIn(engine::Vec2 entry);
     void slideOut();
     // Judges a dropped piece of trash: it either tumbles into the bin, or hops back to its home.
-    bool receive(Sprite& trash, Vec2 home, Vec2 restingScale);
+    bool receive(engine::Sprite& trash, engine::Vec2 home, engine::Vec2 restingScale);
 
 private:
     Side side_;
 };
 
 // Trash that is still tumbling or hopping cannot be picked up.
-bool canLiftTrash(const Sprite& trash, Vec2 point);
-void liftTrash(Sprite& trash, Vec2 restingScale);
+bool canLiftTrash(const engine::Sprite& trash, engine::Vec2 point);
+void liftTrash(engine::Sprite& trash, engine::Vec2 restingScale);
 // Trash that is let go anywhere but in the bin goes back to its size and its home.
-void missBin(Sprite& trash, Vec2 home, Vec2 restingScale);
+void missBin(engine::Sprite& trash, engine::Vec2 home, engine::Vec2 restingScale);
 // What a thing does when it is dropped in the wrong place.
-void hopHome(Sprite& item, Vec2 home);
+void hopHome(engine::Sprite& item, engine::Vec2 home);
 
 }  // namespace game

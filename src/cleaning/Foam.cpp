@@ -2,6 +2,8 @@
 
 #include "app/Sounds.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -9,8 +9,8 @@ namespace game {
 class Foam {
 public:
     // Adds the patches, unseen as yet, to `parent`. With `bursts`, each finished patch sparkles.
-    Foam(Node& parent, const std::vector<Vec2>& places, std::vector<Sprite*> dirt, Rubbing& rubbing,
-         Hand_Indication* bursts);
+    Foam(engine::Node& parent, const std::vector<engine::Vec2>& places, std::vector<engine::Sprite*> dirt,
+         Rubbing& rubbing, Hand_Indication* bursts);
 
     // Each is one move of the tool, and returns true when its step is complete.
     bool AddBubble();
@@ -18,10 +18,10 @@ public:
 
 private:
     void fadeDirt();
-    void celebrate(Vec2 place);
+    void celebrate(engine::Vec2 place);
 
     std::vector<Dirt*> patches_;
-    std::vector<Sprite*> dirt_;
+    std::vector<engine::Sprite*> dirt_;
     Rubbing& rubbing_;
     Hand_Indication* bursts_;
 };

@@ -4,6 +4,8 @@
 #include "engine/widgets/Menu.h"
 #include "shell/Dimmer.h"
 
+using namespace engine;
+
 namespace game {
 
 void LevelComplete::init() {

@@ -12,8 +12,8 @@ private:
     void LevelAction();
     static void ReplaceScreen();
 
-    Sprite* replay_ = nullptr;
-    Sprite* toChooser_ = nullptr;
+    engine::Sprite* replay_ = nullptr;
+    engine::Sprite* toChooser_ = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -12,10 +12,10 @@ private:
     void init() override;
     void onBackKey() override;
 
-    void addPlace(Node& landscape, const RoomEntry& room);
+    void addPlace(engine::Node& landscape, const RoomEntry& room);
     void onButtonClick(std::optional<int> room);
 
-    Sprite* backButton_ = nullptr;
+    engine::Sprite* backButton_ = nullptr;
 };
 
 }  // namespace game

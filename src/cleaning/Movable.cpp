@@ -2,6 +2,8 @@
 
 #include "cleaning/Stacking.h"
 
+using namespace engine;
+
 namespace game {
 
 Movable::Movable(const Carried& kind, Vec2 home)

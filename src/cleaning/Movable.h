@@ -6,23 +6,23 @@
 
 namespace game {
 
-class Movable : public Sprite {
+class Movable : public engine::Sprite {
 public:
     // Its pictures are loaded at once, so they need live no longer than the call.
-    Movable(const Carried& kind, Vec2 home);
+    Movable(const Carried& kind, engine::Vec2 home);
 
-    void takeUp(Vec2 finger);
+    void takeUp(engine::Vec2 finger);
     void putBack();
 
-    Vec2 home() const { return home_; }
+    engine::Vec2 home() const { return home_; }
     const Carried& kind() const { return kind_; }
 
 private:
     Carried kind_;  // Its pictures are the two below.
-    Vec2 home_;
+    engine::Vec2 home_;
     // Both stay loaded, so that no file is read under the finger.
-    std::shared_ptr<Picture> resting_;
-    std::shared_ptr<Picture> held_;
+    std::shared_ptr<engine::Picture> resting_;
+    std::shared_ptr<engine::Picture> held_;
 };
 
 // Folded on the tray, bunched up in the hand.

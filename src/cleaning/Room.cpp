@@ -5,6 +5,8 @@
 #include "cleaning/Tidying.h"
 #include "cleaning/ToolPanel.h"
 
+using namespace engine;
+
 namespace game {
 
 void Room::init() {

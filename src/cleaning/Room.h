@@ -22,15 +22,15 @@ private:
     enum class Phase { Tidying, Cleaning, Tasks, Finished };
 
     struct TaskSprites {
-        Sprite* object = nullptr;
-        Sprite* companion = nullptr;
+        engine::Sprite* object = nullptr;
+        engine::Sprite* companion = nullptr;
     };
 
     void init() override;
-    bool onTouchesBegan(const Touch& touch) override;
-    void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
-    void onTouchLost(const Touch& touch) override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesMoved(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
+    void onTouchLost(const engine::Touch& touch) override;
     void letGo(bool dropped);
     void onBackKey() override;
 
@@ -49,7 +49,7 @@ private:
     Hand_Indication* hints_ = nullptr;
     Tidying* tidying_ = nullptr;
     ToolPanel* toolPanel_ = nullptr;
-    Sprite* backButton_ = nullptr;
+    engine::Sprite* backButton_ = nullptr;
     std::vector<TaskSprites> tasks_;
     std::size_t currentTask_ = 0;
     bool popupOpen_ = false;

@@ -1,5 +1,7 @@
 #include "cleaning/RoomSheet.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -11,20 +11,20 @@ namespace game {
 
 enum class Fit { Interface, Plain };
 
-inline Vec2 scaleOf(Fit fit) { return fit == Fit::Interface ? interfaceScale() : plainScale; }
+inline engine::Vec2 scaleOf(Fit fit) { return fit == Fit::Interface ? interfaceScale() : plainScale; }
 
 // A set of like sprites. The n-th shows the pattern filled with n, or with the n-th variant.
 struct Family {
     std::string_view pattern;
-    std::vector<Vec2> places;
+    std::vector<engine::Vec2> places;
     Fit fit = Fit::Interface;
     std::vector<int> variants = {};
 
     std::string picture(std::size_t index) const;
-    template <class Piece = Sprite>
-    std::vector<Piece*> addTo(Node& parent) const {
+    template <class Piece = engine::Sprite>
+    std::vector<Piece*> addTo(engine::Node& parent) const {
         std::vector<Piece*> pieces;
-        for (const Vec2 place : places)
+        for (const engine::Vec2 place : places)
             pieces.push_back(parent.add<Piece>(picture(pieces.size()), place, scaleOf(fit)));
         return pieces;
     }
@@ -38,19 +38,19 @@ struct ToolSlot {
 // A single sprite: a piece of scenery, or the thing that stands for a task.
 struct Prop {
     std::string_view picture;
-    Vec2 position;
+    engine::Vec2 position;
     Fit fit = Fit::Plain;
     float scale = 1;
     bool visible = true;
     int frames = 0;  // If any, `picture` is a pattern that is played round and round.
     float secondsPerFrame = 0;
 
-    Sprite* addTo(Node& parent) const;
+    engine::Sprite* addTo(engine::Node& parent) const;
 };
 
 struct Task {
     Prop object;
-    void (*openPopup)(Node& room);
+    void (*openPopup)(engine::Node& room);
     std::string_view mendedPicture = {};  // Without one, the object vanishes when it is mended.
     std::optional<Prop> companion = {};   // Is drawn over the object, and vanishes with it.
     bool sparkles = true;
@@ -58,7 +58,7 @@ struct Task {
 
 // For a task's `openPopup`.
 template <class Popup>
-void opens(Node& room) {
+void opens(engine::Node& room) {
     Screen::open<Popup>(room, taskPopupZ);
 }
 
@@ -86,15 +86,15 @@ inline std::size_t stepsFrom(Tier first, Tier tier) {
 
 struct RoomSheet {
     std::string_view background;
-    Vec2 binEntry;
+    engine::Vec2 binEntry;
     Family trash;
     Family moveItems;  // Things that are out of place,
     Family arranged;   // and how and where each belongs.
     std::array<ToolSlot, 5> slots;
     // What shows in the dustpan for each piece swept, where that is not the piece's own picture.
     std::vector<std::string> sweepings = {};
-    std::vector<Vec2> moreSweepingPlaces = {};  // In the dustpan, beyond its usual nine.
-    std::vector<Task> tasks;                    // In the order in which they unlock.
+    std::vector<engine::Vec2> moreSweepingPlaces = {};  // In the dustpan, beyond its usual nine.
+    std::vector<Task> tasks;                            // In the order in which they unlock.
     std::vector<Prop> scenery = {};
     std::vector<Prop> foreground = {};
     std::vector<Tier> backToFront;

@@ -4,6 +4,8 @@
 
 #include "shell/Screen.h"
 
+using namespace engine;
+
 namespace game {
 
 Rubbing::Rubbing(Hand_Indication& hints)

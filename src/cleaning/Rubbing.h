@@ -16,9 +16,9 @@ struct RubRule {
 };
 
 // A piece of dirt, which rubbing wears down until it is cleared, and then parks out of every box test.
-class Dirt : public Sprite {
+class Dirt : public engine::Sprite {
 public:
-    using Sprite::Sprite;
+    using engine::Sprite::Sprite;
 
     bool isCleared() const { return cleared_; }
     void clear();
@@ -32,12 +32,12 @@ private:
 };
 
 // Must share its parent with the dirt and with the hint overlay.
-class Rubbing : public Node {
+class Rubbing : public engine::Node {
 public:
     explicit Rubbing(Hand_Indication& hints);
 
-    void moveMarker(Vec2 position) { marker_->setPosition(position); }
-    bool reaches(const Node& node) const { return marker_->touches(node); }
+    void moveMarker(engine::Vec2 position) { marker_->setPosition(position); }
+    bool reaches(const engine::Node& node) const { return marker_->touches(node); }
 
     // One move over one kind of dirt. A piece that is cleared bursts and is parked. Returns true on
     // the move that clears the last piece.
@@ -55,18 +55,18 @@ public:
 
 private:
     Hand_Indication& hints_;
-    Sprite* marker_;
+    engine::Sprite* marker_;
     std::vector<Hand_Indication*> arrows_;
     bool soundIsRecent_ = false;
 };
 
 // A tool whose work is done, or that is let go, leaves by the left edge.
-Action flyOff(const Node& tool);
+engine::Action flyOff(const engine::Node& tool);
 // Rocks a tool from side to side for ever.
-Action wobble(float degrees);
+engine::Action wobble(float degrees);
 // One beat of a hammer or a needle, with its sound. The tool is left tilted.
-Action stroke(std::string_view sound);
+engine::Action stroke(std::string_view sound);
 // Gives a spray bottle its mist, already running.
-ParticleSystem* addMist(Sprite& bottle);
+engine::ParticleSystem* addMist(engine::Sprite& bottle);
 
 }  // namespace game

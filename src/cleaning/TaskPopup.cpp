@@ -6,6 +6,8 @@
 #include "cleaning/Stacking.h"
 #include "shell/Dimmer.h"
 
+using namespace engine;
+
 namespace game {
 
 void TaskPopup::init() {

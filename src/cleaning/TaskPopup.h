@@ -23,8 +23,8 @@ class TaskPopup : public Screen {
 protected:
     struct Draggable {
         std::function<bool()> when;
-        std::function<void(Vec2 point)> pick = {};
-        std::function<void(Vec2 point)> drag = {};
+        std::function<void(engine::Vec2 point)> pick = {};
+        std::function<void(engine::Vec2 point)> drag = {};
         std::function<void()> drop = {};
         std::function<void()> lose = {};  // For a lost touch: a miss. Without it, the drop.
     };
@@ -46,24 +46,28 @@ protected:
 
     virtual void addContent() = 0;
 
-    Layer& content() { return *content_; }
+    engine::Layer& content() { return *content_; }
     Hand_Indication& hints() { return *hints_; }
     Rubbing& rubbing() { return *rubbing_; }
-    Sprite* place(std::string_view picture, Vec2 position) { return content_->add<Sprite>(picture, position); }
-    Sprite* placeHidden(std::string_view picture, Vec2 position);
-    Dirt* placeDirt(std::string_view picture, Vec2 position) { return content_->add<Dirt>(picture, position); }
-    Movable* placeMovable(const Carried& kind, Vec2 home) { return content_->add<Movable>(kind, home); }
+    engine::Sprite* place(std::string_view picture, engine::Vec2 position) {
+        return content_->add<engine::Sprite>(picture, position);
+    }
+    engine::Sprite* placeHidden(std::string_view picture, engine::Vec2 position);
+    Dirt* placeDirt(std::string_view picture, engine::Vec2 position) { return content_->add<Dirt>(picture, position); }
+    Movable* placeMovable(const Carried& kind, engine::Vec2 home) { return content_->add<Movable>(kind, home); }
 
     // Handles are tried in the order in which they were given. One thing is held at a time.
-    void draggable(const Sprite* handle, Draggable behaviour);
+    void draggable(const engine::Sprite* handle, Draggable behaviour);
     // The thing takes the rub marker along. If `dropped` leaves it off the screen while it is still
     // needed, it is put back.
     void carry(Movable* thing, const Carrying& carrying);
     // The icon stays on the tray, and `copy`, parked until then, is held as `held` says. Their
     // pictures are their own.
-    void carry(Sprite* icon, Sprite* copy, const Carried& held, Icon whileHeld, const Carrying& carrying);
+    void carry(engine::Sprite* icon, engine::Sprite* copy, const Carried& held, Icon whileHeld,
+               const Carrying& carrying);
     // A tool whose copy takes its icon's place while it is held. `stroke` is called on every move.
-    Sprite* rubbingTool(Sprite* icon, const Tool& tool, std::function<bool()> when, std::function<void()> stroke);
+    engine::Sprite* rubbingTool(engine::Sprite* icon, const Tool& tool, std::function<bool()> when,
+                                std::function<void()> stroke);
     // From within `dropped`: the thing missed, and goes back to its place.
     void putBack();
     // For `when`: true while the popup's `stage` is the wanted one.
@@ -78,12 +82,12 @@ protected:
     // Ends the drag from within: the finger holds nothing more, and no drop follows.
     void letGo() { held_ = nullptr; }
     // Lets go of a tool whose work is done, silences it and sends it off.
-    void dismiss(Sprite& tool);
+    void dismiss(engine::Sprite& tool);
 
     // Replaces the hand's hint by a stroke from one thing to another.
-    void showDragHint(const Node& from, const Node& to, float wait = 1.0f);
+    void showDragHint(const engine::Node& from, const engine::Node& to, float wait = 1.0f);
     // Marks a target with the pulsing ring, which may still be there after a miss.
-    void showRing(Vec2 target);
+    void showRing(engine::Vec2 target);
 
     enum class Ending {
         InputOn,        // The player may go on touching while the popup waits to close.
@@ -93,10 +97,10 @@ protected:
     // The one way a popup closes: after `seconds`, or at once, it reports to the room and goes.
     void finish(float seconds, Ending ending = Ending::InputOn);
 
-    bool onTouchesBegan(const Touch& touch) override;
-    void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
-    void onTouchLost(const Touch& touch) override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesMoved(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
+    void onTouchLost(const engine::Touch& touch) override;
 
 private:
     struct Carrier;
@@ -106,10 +110,10 @@ private:
     void LevelComplete();
 
     std::string_view tray_;
-    Layer* content_ = nullptr;
+    engine::Layer* content_ = nullptr;
     Hand_Indication* hints_ = nullptr;
     Rubbing* rubbing_ = nullptr;
-    std::list<std::pair<const Sprite*, Draggable>> draggables_;
+    std::list<std::pair<const engine::Sprite*, Draggable>> draggables_;
     const Draggable* held_ = nullptr;
     const Draggable* dropping_ = nullptr;
     Ending ending_ = Ending::InputOn;

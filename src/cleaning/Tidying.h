@@ -8,7 +8,7 @@
 namespace game {
 
 // Its sprites are children of the room, among the room's others; it is a node only for its timer.
-class Tidying : public Node {
+class Tidying : public engine::Node {
 public:
     Tidying(const RoomSheet& sheet, Hand_Indication& hints) : sheet_(sheet), hints_(hints) {}
 
@@ -16,9 +16,9 @@ public:
     void addMoveItems();
     void addDustbin();
 
-    void pick(Vec2 point);
+    void pick(engine::Vec2 point);
     bool isHolding() const { return held_.has_value(); }
-    void drag(Vec2 point);
+    void drag(engine::Vec2 point);
     void drop();
     // Lets go without a drop: the thing goes home.
     void putBack();
@@ -32,8 +32,8 @@ private:
 
     // Its target shows only as a ghost while something is held, until it is placed.
     struct MoveItem {
-        Sprite* item;
-        Sprite* target;
+        engine::Sprite* item;
+        engine::Sprite* target;
         bool isPlaced = false;
     };
 
@@ -46,10 +46,10 @@ private:
 
     const RoomSheet& sheet_;
     Hand_Indication& hints_;
-    std::vector<Sprite*> trash_;
+    std::vector<engine::Sprite*> trash_;
     std::vector<MoveItem> moveItems_;
     Dustbin* bin_ = nullptr;
-    Label* trashLeftLabel_ = nullptr;
+    engine::Label* trashLeftLabel_ = nullptr;
     std::size_t trashLeft_ = sheet_.trash.places.size();
     std::optional<Held> held_;
 };

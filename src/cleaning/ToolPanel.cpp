@@ -4,6 +4,8 @@
 
 #include "cleaning/Stacking.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -6,7 +6,7 @@
 namespace game {
 
 // Its sprites are children of the room, among the room's others; it is a node only for its timer.
-class ToolPanel : public Node {
+class ToolPanel : public engine::Node {
 public:
     ToolPanel(const RoomSheet& sheet, Rubbing& rubbing) : sheet_(sheet), rubbing_(rubbing) {}
 
@@ -16,9 +16,9 @@ public:
     void PanelCome();
     void PanelOut();
 
-    void pick(Vec2 point);
+    void pick(engine::Vec2 point);
     bool isHolding() const { return held_ != nullptr; }
-    void drag(Vec2 point);
+    void drag(engine::Vec2 point);
     void drop();
     bool isDone() const;
 
@@ -28,8 +28,8 @@ private:
 
     struct Slot {
         const Tool* tool = nullptr;
-        Sprite* icon = nullptr;
-        Sprite* inUse = nullptr;
+        engine::Sprite* icon = nullptr;
+        engine::Sprite* inUse = nullptr;
         std::vector<Dirt*> dirt;
         State state = State::Available;
         bool isFlyingOff = false;
@@ -45,9 +45,9 @@ private:
     Rubbing& rubbing_;
     std::array<Slot, 5> slots_;
     Slot* held_ = nullptr;
-    Sprite* panel_ = nullptr;
-    Sprite* dustpan_ = nullptr;
-    std::vector<Sprite*> sweepings_;
+    engine::Sprite* panel_ = nullptr;
+    engine::Sprite* dustpan_ = nullptr;
+    std::vector<engine::Sprite*> sweepings_;
 };
 
 }  // namespace game

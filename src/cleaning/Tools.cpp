@@ -1,5 +1,7 @@
 #include "cleaning/Tools.h"
 
+using namespace engine;
+
 namespace game {
 
 Sprite* Tool::addTo(Node& parent, Vec2 fit) const {

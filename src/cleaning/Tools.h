@@ -8,7 +8,7 @@ namespace game {
 
 struct Tool {
     Carried carried;  // It rests as the panel's icon, and shows its held picture in the hand.
-    Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 anchor{0.5f, 0.5f};
     float scale = 1;
 
     float wobble = 0;                   // Degrees to each side.
@@ -21,9 +21,9 @@ struct Tool {
     std::string_view heldSound = {};  // Loops for as long as the tool is held.
 
     // Adds the tool as it is in the hand, parked, with its animation running.
-    Sprite* addTo(Node& parent, Vec2 fit) const;
+    engine::Sprite* addTo(engine::Node& parent, engine::Vec2 fit) const;
     // Stops whatever the tool was doing, and starts its own animation afresh.
-    void animate(Sprite& sprite) const;
+    void animate(engine::Sprite& sprite) const;
 
     // The same tool with one thing changed, for a room that differs.
     constexpr Tool withRub(RubRule rule) const {

@@ -1,5 +1,7 @@
 #include "cleaning/WashPopup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "hidden_object/Look.h"
 #include "hidden_object/StageRules.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

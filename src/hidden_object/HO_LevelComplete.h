@@ -14,18 +14,18 @@ public:
 
 private:
     void init() override;
-    Label* addNumber(int number, Vec2 position);
-    Sprite* addLater(std::string_view picture, Vec2 position, float wait);
+    engine::Label* addNumber(int number, engine::Vec2 position);
+    engine::Sprite* addLater(std::string_view picture, engine::Vec2 position, float wait);
 
-    void onTouchesEnded(const Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
     void askForVideo();
     void grantVideoCoins();
     static void ChangeLevel();
 
-    Layer* popup_ = nullptr;
-    Label* coinsWon_ = nullptr;
-    Sprite* videoButton_ = nullptr;
-    Sprite* continueButton_ = nullptr;
+    engine::Layer* popup_ = nullptr;
+    engine::Label* coinsWon_ = nullptr;
+    engine::Sprite* videoButton_ = nullptr;
+    engine::Sprite* continueButton_ = nullptr;
     RewardedVideoWait* video_ = nullptr;
 };
 

@@ -13,17 +13,17 @@ public:
 private:
     void init() override;
     void addCards(int highestOpenLevel);
-    Sprite* addCard(Node& row, int level);
+    engine::Sprite* addCard(engine::Node& row, int level);
     void ScheduleMethod();
 
-    void onTouchesEnded(const Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
     void onButtonClick(int level);
     static void ReplaceLevel();
 
-    Sprite* backButton_ = nullptr;
-    Sprite* coinButton_ = nullptr;
-    Label* coinLabel_ = nullptr;
-    std::vector<Sprite*> cards_;
+    engine::Sprite* backButton_ = nullptr;
+    engine::Sprite* coinButton_ = nullptr;
+    engine::Label* coinLabel_ = nullptr;
+    std::vector<engine::Sprite*> cards_;
 };
 
 }  // namespace game

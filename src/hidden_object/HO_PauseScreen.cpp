@@ -3,6 +3,8 @@
 #include "hidden_object/Look.h"
 #include "shell/Dimmer.h"
 
+using namespace engine;
+
 namespace game {
 
 void HO_PauseScreen::init() {

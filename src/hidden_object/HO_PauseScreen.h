@@ -13,8 +13,8 @@ private:
     void ReplayNo();
     void NoAction();
 
-    Sprite* quit_ = nullptr;
-    Sprite* resume_ = nullptr;
+    engine::Sprite* quit_ = nullptr;
+    engine::Sprite* resume_ = nullptr;
 };
 
 }  // namespace game

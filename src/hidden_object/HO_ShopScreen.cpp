@@ -6,6 +6,8 @@
 #include "hidden_object/Coins.h"
 #include "hidden_object/Look.h"
 
+using namespace engine;
+
 namespace game {
 
 void HO_ShopScreen::init() {

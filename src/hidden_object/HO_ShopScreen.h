@@ -12,14 +12,14 @@ public:
 
 private:
     void init() override;
-    void onTouchesEnded(const Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
     void onBackKey() override;
     void onButtonClick();
     void takeOffer();
 
-    Layer* panel_ = nullptr;
-    Sprite* close_ = nullptr;
-    Sprite* offer_ = nullptr;
+    engine::Layer* panel_ = nullptr;
+    engine::Sprite* close_ = nullptr;
+    engine::Sprite* offer_ = nullptr;
     RewardedVideoWait* video_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include "hidden_object/Look.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -9,13 +9,13 @@
 
 namespace game {
 
-class HidingPlace : public Layer {
+class HidingPlace : public engine::Layer {
 public:
     explicit HidingPlace(const LevelSheet& sheet);
 
-    Size pictureSize() const { return picture_->size(); }
+    engine::Size pictureSize() const { return picture_->size(); }
     // Their numbers, lowest first.
-    std::vector<int> objectsAt(Vec2 screenPoint) const;
+    std::vector<int> objectsAt(engine::Vec2 screenPoint) const;
 
     // Takes a found object away in a burst, and the hint's mark with it.
     void take(int object);
@@ -25,16 +25,16 @@ public:
 
 private:
     void SetObjPosition();
-    Sprite* addCrossBar(std::string_view picture);
-    Sprite& spriteOf(int object) const { return *objects_.at(static_cast<std::size_t>(object - 1)); }
+    engine::Sprite* addCrossBar(std::string_view picture);
+    engine::Sprite& spriteOf(int object) const { return *objects_.at(static_cast<std::size_t>(object - 1)); }
 
     const LevelSheet& sheet_;
-    Sprite* picture_;
-    std::vector<Sprite*> objects_;
-    Sprite* firstCrossBar_;
-    Sprite* secondCrossBar_;
-    ParticleSystem* hintMarker_;
-    ParticleSystem* findBurst_;
+    engine::Sprite* picture_;
+    std::vector<engine::Sprite*> objects_;
+    engine::Sprite* firstCrossBar_;
+    engine::Sprite* secondCrossBar_;
+    engine::ParticleSystem* hintMarker_;
+    engine::ParticleSystem* findBurst_;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 // The position of an object that is never seen and never asked for.
-inline constexpr Vec2 neverChosen = hiddenPosition;
+inline constexpr engine::Vec2 neverChosen = engine::hiddenPosition;
 
 struct LevelSheet {
     // Which of two equal targets is drawn again.
@@ -17,15 +17,15 @@ struct LevelSheet {
     std::string_view picture;
     std::string_view objectPictures;
     std::string_view names;
-    Vec2 hintButton{983, 40};
-    Vec2 pauseButton{40, 40};
+    engine::Vec2 hintButton{983, 40};
+    engine::Vec2 pauseButton{40, 40};
     bool hasIntroBanner = false;
     Redraw redraw = Redraw::Earlier;
     int objectBehindOthers = 0;
-    std::vector<Vec2> positions;  // Objects are numbered from 1 in this order.
+    std::vector<engine::Vec2> positions;  // Objects are numbered from 1 in this order.
 
     int objectCount() const { return static_cast<int>(positions.size()); }
-    Vec2 positionOf(int object) const { return positions.at(static_cast<std::size_t>(object - 1)); }
+    engine::Vec2 positionOf(int object) const { return positions.at(static_cast<std::size_t>(object - 1)); }
 };
 
 inline constexpr int levelCount = 5;

@@ -16,9 +16,9 @@ inline constexpr int dimmerOpacity = Dimmer::light;
 inline constexpr int effectsZ = 50;
 
 // Particles that wait until they are restarted.
-inline ParticleSystem* addIdleParticles(Node& parent, std::string_view file, float scale,
-                                        Vec2 position = hiddenPosition) {
-    auto* particles = parent.add<ParticleSystem>(file, position);
+inline engine::ParticleSystem* addIdleParticles(engine::Node& parent, std::string_view file, float scale,
+                                                engine::Vec2 position = engine::hiddenPosition) {
+    auto* particles = parent.add<engine::ParticleSystem>(file, position);
     particles->setScale(scale);
     particles->setZ(effectsZ);
     particles->stop();
@@ -26,19 +26,20 @@ inline ParticleSystem* addIdleParticles(Node& parent, std::string_view file, flo
 }
 
 // A groove with a bar in it, which starts empty.
-class ProgressBar : public Sprite {
+class ProgressBar : public engine::Sprite {
 public:
-    ProgressBar(std::string_view groove, std::string_view bar, Vec2 position)
-        : Sprite(groove, position), bar_(add<ProgressTimer>(bar, ProgressTimer::Type::Bar, size().centre())) {
+    ProgressBar(std::string_view groove, std::string_view bar, engine::Vec2 position)
+        : engine::Sprite(groove, position),
+          bar_(add<engine::ProgressTimer>(bar, engine::ProgressTimer::Type::Bar, size().centre())) {
         setZ(5);
     }
 
     void slide(int fromPercent, int toPercent) {
-        bar_->run(progressFromTo(1.0f, static_cast<float>(fromPercent), static_cast<float>(toPercent)));
+        bar_->run(engine::progressFromTo(1.0f, static_cast<float>(fromPercent), static_cast<float>(toPercent)));
     }
 
 private:
-    ProgressTimer* bar_;
+    engine::ProgressTimer* bar_;
 };
 
 }  // namespace game

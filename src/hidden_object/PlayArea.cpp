@@ -8,6 +8,8 @@
 #include "shell/Dimmer.h"
 #include "shell/Scroll_Scale.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -17,8 +17,8 @@ protected:
 
 private:
     struct NameSlot {
-        Sprite* plate = nullptr;
-        Label* label = nullptr;
+        engine::Sprite* plate = nullptr;
+        engine::Label* label = nullptr;
     };
 
     void init() override;
@@ -27,9 +27,9 @@ private:
     void addIntroBanner();
     void showFirstHint();
 
-    bool onTouchesBegan(const Touch& touch) override;
-    void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesMoved(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
 
     void find(int object, std::size_t slot);
     void ChangeString(std::size_t slot);
@@ -37,7 +37,7 @@ private:
     void DelayTimeMethod(int wrongObject);
 
     template <class Popup>
-    void pressToOpen(Sprite& button);
+    void pressToOpen(engine::Sprite& button);
     void buyHint();
     void HintCalling();
     void HintTimeMethod();
@@ -45,19 +45,19 @@ private:
     void LevelCompleted();
 
     const LevelSheet& sheet_;
-    Dictionary names_;
+    engine::Dictionary names_;
     Targets targets_;
 
     HidingPlace* place_ = nullptr;
     Hand_Indication* hand_ = nullptr;
-    Sprite* hintButton_ = nullptr;
-    ParticleSystem* hintButtonFlash_ = nullptr;
-    Sprite* pauseButton_ = nullptr;
-    Label* clock_ = nullptr;
-    Sprite* introBanner_ = nullptr;
+    engine::Sprite* hintButton_ = nullptr;
+    engine::ParticleSystem* hintButtonFlash_ = nullptr;
+    engine::Sprite* pauseButton_ = nullptr;
+    engine::Label* clock_ = nullptr;
+    engine::Sprite* introBanner_ = nullptr;
     std::array<NameSlot, Targets::slotCount> slots_;
 
-    std::optional<Vec2> tapStart_;  // While the touch can still turn out to be a tap.
+    std::optional<engine::Vec2> tapStart_;  // While the touch can still turn out to be a tap.
     int secondsPlayed_ = 0;
     int secondsUntilFlash_ = 5;
     int wrongTaps_ = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+using namespace engine;
+
 namespace game {
 
 Targets::Targets(const LevelSheet& sheet, int count) {

@@ -4,6 +4,8 @@
 #include "hidden_object/Coins.h"
 #include "hidden_object/Look.h"
 
+using namespace engine;
+
 namespace game {
 
 void WatchVideo_Popup::init() {

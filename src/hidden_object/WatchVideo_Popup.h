@@ -18,8 +18,8 @@ private:
     void LaterMethod();
     void grantCoins();
 
-    Sprite* yes_ = nullptr;
-    Sprite* no_ = nullptr;
+    engine::Sprite* yes_ = nullptr;
+    engine::Sprite* no_ = nullptr;
     RewardedVideoWait* video_ = nullptr;
 };
 

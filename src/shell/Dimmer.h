@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Dimmer : public Button {
+class Dimmer : public engine::Button {
 public:
     enum class Blocks { Taps, Nothing };
 
@@ -15,14 +15,14 @@ public:
     static constexpr int medium = 200;  // The tile mode.
     static constexpr int deep = 230;    // A finished room.
 
-    explicit Dimmer(int opacity, Blocks blocks = Blocks::Taps, Vec2 centre = windowCentre)
-        : Button("blackBg.png", centre), blocks_(blocks) {
+    explicit Dimmer(int opacity, Blocks blocks = Blocks::Taps, engine::Vec2 centre = windowCentre)
+        : engine::Button("blackBg.png", centre), blocks_(blocks) {
         setOpacity(opacity);
     }
 
 private:
-    bool onTouchesBegan(const Touch& touch) override {
-        return blocks_ == Blocks::Taps && Button::onTouchesBegan(touch);
+    bool onTouchesBegan(const engine::Touch& touch) override {
+        return blocks_ == Blocks::Taps && engine::Button::onTouchesBegan(touch);
     }
 
     Blocks blocks_;

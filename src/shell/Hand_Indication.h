@@ -10,39 +10,40 @@
 
 namespace game {
 
-class Hand_Indication : public Layer {
+class Hand_Indication : public engine::Layer {
 public:
     enum class Burst { Small, Big };
 
     explicit Hand_Indication(int z);
 
     // Joins a hint that the hand is already playing; call HideHand first to replace it.
-    void OneWayMove(Vec2 from, Vec2 to, float wait, float moveTime = 1, float scale = 1, int times = endless);
-    void Blink(Vec2 point, float wait, float scale = 1, int times = endless);
+    void OneWayMove(engine::Vec2 from, engine::Vec2 to, float wait, float moveTime = 1, float scale = 1,
+                    int times = engine::endless);
+    void Blink(engine::Vec2 point, float wait, float scale = 1, int times = engine::endless);
     void HideHand();
 
-    void Round1Indi1(Vec2 point, float wait = 0, int times = endless);
+    void Round1Indi1(engine::Vec2 point, float wait = 0, int times = engine::endless);
     void HideRound1();
 
     // Both also call off a burst that has not started yet.
-    void Arrow(Vec2 point, float wait = 0, float scale = 0.8f, int times = endless);
+    void Arrow(engine::Vec2 point, float wait = 0, float scale = 0.8f, int times = engine::endless);
     void ArrowHide();
 
-    void Particle(Vec2 point, float wait = 0.1f, Burst burst = Burst::Small);
+    void Particle(engine::Vec2 point, float wait = 0.1f, Burst burst = Burst::Small);
 
 private:
     struct Bursts {
-        ParticleRecipe recipe;
-        ParticleSystem* newest = nullptr;
+        engine::ParticleRecipe recipe;
+        engine::ParticleSystem* newest = nullptr;
     };
 
-    Sprite* addElement(std::string_view picture, Vec2 anchor);
+    engine::Sprite* addElement(std::string_view picture, engine::Vec2 anchor);
 
-    Sprite* hand_;
-    Sprite* ring_;
-    Sprite* arrow_;
-    Bursts small_{ParticleRecipe("tool_done.plist")};
-    Bursts big_{ParticleRecipe("PhaseCompleteParticle.plist")};
+    engine::Sprite* hand_;
+    engine::Sprite* ring_;
+    engine::Sprite* arrow_;
+    Bursts small_{engine::ParticleRecipe("tool_done.plist")};
+    Bursts big_{engine::ParticleRecipe("PhaseCompleteParticle.plist")};
 };
 
 }  // namespace game

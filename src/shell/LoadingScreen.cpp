@@ -3,6 +3,8 @@
 #include "app/HostBridge.h"
 #include "app/Rooms.h"
 
+using namespace engine;
+
 namespace game {
 
 void LoadingScreen::init() {

@@ -2,6 +2,8 @@
 
 #include "app/HostBridge.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -8,8 +8,8 @@ namespace game {
 class MainScreen : public Screen {
 private:
     void init() override;
-    bool onTouchesBegan(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
     void onBackKey() override;
 
     void toggleMusic();
@@ -18,11 +18,11 @@ private:
     void MoreGame_Effect();
     void MoreGame_TextureChanage();
 
-    Layer* content_ = nullptr;
-    Sprite* play_ = nullptr;
-    Sprite* musicSwitch_ = nullptr;
-    Sprite* soundSwitch_ = nullptr;
-    Sprite* storeIcon_ = nullptr;
+    engine::Layer* content_ = nullptr;
+    engine::Sprite* play_ = nullptr;
+    engine::Sprite* musicSwitch_ = nullptr;
+    engine::Sprite* soundSwitch_ = nullptr;
+    engine::Sprite* storeIcon_ = nullptr;
     int storeIconFrame_ = 1;
 };
 

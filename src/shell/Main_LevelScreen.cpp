@@ -1,5 +1,7 @@
 #include "shell/Main_LevelScreen.h"
 
+using namespace engine;
+
 namespace game {
 
 void Main_LevelScreen::init() {

@@ -8,12 +8,12 @@ namespace game {
 class Main_LevelScreen : public Screen {
 private:
     struct Choice {
-        Sprite* button;
+        engine::Sprite* button;
         std::function<void()> action;
     };
 
     void init() override;
-    void onTouchesEnded(const Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
     void onBackKey() override;
 
     std::vector<Choice> choices_;

@@ -4,6 +4,8 @@
 #include "engine/actions/Actions.h"
 #include "shell/Dimmer.h"
 
+using namespace engine;
+
 namespace game {
 
 RewardedVideoWait::RewardedVideoWait(int dimmerOpacity, std::function<void()> grant, Vec2 centre, Grants grants)

@@ -7,14 +7,14 @@
 
 namespace game {
 
-class RewardedVideoWait : public Node {
+class RewardedVideoWait : public engine::Node {
 public:
     enum class Grants {
         AnyReport,    // Also one that arrived while nobody was waiting.
         FreshReport,  // An older one only ends the wait.
     };
 
-    RewardedVideoWait(int dimmerOpacity, std::function<void()> grant, Vec2 centre = windowCentre,
+    RewardedVideoWait(int dimmerOpacity, std::function<void()> grant, engine::Vec2 centre = windowCentre,
                       Grants grants = Grants::AnyReport);
 
     void Replace_Video();

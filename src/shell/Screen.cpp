@@ -1,5 +1,7 @@
 #include "shell/Screen.h"
 
+using namespace engine;
+
 namespace game {
 
 Action press(Vec2 restingScale) { return sequence(scaleTo(0.1f, restingScale * 0.9f), scaleTo(0.1f, restingScale)); }

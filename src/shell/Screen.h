@@ -19,22 +19,22 @@
 namespace game {
 
 // Shrinks a button to nine tenths of its resting scale and back.
-Action press(Vec2 restingScale);
+engine::Action press(engine::Vec2 restingScale);
 // An action that plays a sound once.
-Action soundEffect(std::string_view name);
+engine::Action soundEffect(std::string_view name);
 
-class Screen : public Layer, public TouchListener, public KeyListener {
+class Screen : public engine::Layer, public engine::TouchListener, public engine::KeyListener {
 public:
     template <class T>
-    static Scene createScene() {
-        auto scene = std::make_unique<Node>();
+    static engine::Scene createScene() {
+        auto scene = std::make_unique<engine::Node>();
         open<T>(*scene, 0);
         return scene;
     }
 
     // Builds a popup as a child of `parent`.
     template <class T, class... Arguments>
-    static T* open(Node& parent, int z, Arguments&&... arguments) {
+    static T* open(engine::Node& parent, int z, Arguments&&... arguments) {
         T* screen = parent.add<T>(std::forward<Arguments>(arguments)...);
         screen->setZ(z);
         static_cast<Screen*>(screen)->start();
@@ -45,7 +45,7 @@ public:
     // Input is off for `seconds`. A newer span replaces the one that is running.
     void pauseInput(float seconds);
     // Runs as `action`, and holds input off until the action ends, is stopped, or loses its node.
-    Action holdingInput(Action action);
+    engine::Action holdingInput(engine::Action action);
     // Input stays off for the rest of this screen's life,
     void holdInputToTheEnd();
     // or until it opens its next popup.
@@ -65,10 +65,10 @@ protected:
     // Unless overridden, the back key only switches itself off.
     virtual void onBackKey() { setKeypadEnabled(false); }
     // Screens claim every touch, and swallow none.
-    bool onTouchesBegan(const Touch& /*touch*/) override { return true; }
+    bool onTouchesBegan(const engine::Touch& /*touch*/) override { return true; }
 
     // The usual button press: a sound, then input off for the animation and the action.
-    void pressButton(Node& button, std::function<void()> action, std::string_view sound = sounds::button);
+    void pressButton(engine::Node& button, std::function<void()> action, std::string_view sound = sounds::button);
     // Loads pictures that sprites will change to, so that no file is read in the middle of a drag.
     void preload(const std::vector<std::string>& names);
 
@@ -83,12 +83,12 @@ private:
     void onRemoved() override;
 
     Input input_;
-    InputPause debounce_;
-    InputPause span_;
-    InputPause toTheEnd_;
-    InputPause untilNextPopup_;
-    std::vector<std::weak_ptr<InputPause>> heldByActions_;
-    std::vector<std::shared_ptr<Picture>> preloaded_;
+    engine::InputPause debounce_;
+    engine::InputPause span_;
+    engine::InputPause toTheEnd_;
+    engine::InputPause untilNextPopup_;
+    std::vector<std::weak_ptr<engine::InputPause>> heldByActions_;
+    std::vector<std::shared_ptr<engine::Picture>> preloaded_;
 };
 
 }  // namespace game

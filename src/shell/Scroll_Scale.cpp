@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

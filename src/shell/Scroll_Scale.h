@@ -7,30 +7,30 @@
 
 namespace game {
 
-class Scroll_Scale : public Layer, public MultiTouchListener {
+class Scroll_Scale : public engine::Layer, public engine::MultiTouchListener {
 public:
     Scroll_Scale();
 
     // In the layer's own units. Also sets the smallest scale.
-    void SetPanBoundsRect(Rect bounds);
+    void SetPanBoundsRect(engine::Rect bounds);
     // Unlike the node's own setters, these two keep to the limits.
     void setScale(float scale);
-    void setPosition(Vec2 position);
+    void setPosition(engine::Vec2 position);
 
 private:
-    void onTouches(TouchPhase phase, std::span<const Touch> touches) override;
+    void onTouches(engine::TouchPhase phase, std::span<const engine::Touch> touches) override;
     void update(float dt) override;
 
-    void follow(std::span<const Touch> moved);
-    void pan(Vec2 delta);
-    void pinch(Vec2 firstFrom, Vec2 secondFrom);
+    void follow(std::span<const engine::Touch> moved);
+    void pan(engine::Vec2 delta);
+    void pinch(engine::Vec2 firstFrom, engine::Vec2 secondFrom);
     void glide(float dt);
 
-    std::vector<Touch> held_;
-    std::optional<Rect> panBounds_;
+    std::vector<engine::Touch> held_;
+    std::optional<engine::Rect> panBounds_;
     float minimumScale_ = 0.1f;
-    Vec2 drag_;  // In fractions of the layer's size.
-    Vec2 lastDelta_;
+    engine::Vec2 drag_;  // In fractions of the layer's size.
+    engine::Vec2 lastDelta_;
     float velocity_ = 0;
 };
 

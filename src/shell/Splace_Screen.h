@@ -11,7 +11,7 @@ public:
 
 private:
     void init() override {
-        add<Sprite>("SpaceScreenLandscape.png", windowCentre, interfaceScale());
+        add<engine::Sprite>("SpaceScreenLandscape.png", windowCentre, interfaceScale());
         scheduleOnce(&Splace_Screen::Goto_MainScreen, 2.0f);
     }
 

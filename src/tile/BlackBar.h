@@ -7,9 +7,10 @@
 
 namespace game {
 
-class BlackBar : public DrawNode {
+class BlackBar : public engine::DrawNode {
 public:
-    BlackBar() : DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, frameColour) {
+    BlackBar()
+        : engine::DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, frameColour) {
         setZ(100000);
     }
 

@@ -2,6 +2,8 @@
 
 #include "tile/Deal.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

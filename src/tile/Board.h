@@ -9,15 +9,15 @@
 
 namespace game {
 
-class Board : public Node {
+class Board : public engine::Node {
 public:
     Board(const Level& level, std::span<const int> kinds);
 
     Tile& tile(int number) const { return *tiles_.at(number - 1); }
-    Vec2 slotPosition(int slot) const;
+    engine::Vec2 slotPosition(int slot) const;
 
     // Where two free tiles overlap, the lower one.
-    Tile* freeTileAt(Vec2 point) const;
+    Tile* freeTileAt(engine::Vec2 point) const;
     // Covered or not, the topmost first.
     std::vector<Tile*> remaining() const;
     std::vector<Tile*> remainingOfKind(int kind) const;

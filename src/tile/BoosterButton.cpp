@@ -4,6 +4,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -8,14 +8,15 @@
 
 namespace game {
 
-class BoosterButton : public Sprite {
+class BoosterButton : public engine::Sprite {
 public:
     enum class Supply { Counted, Unlimited };
 
-    BoosterButton(const Booster& booster, std::string_view picture, Vec2 position, Supply supply = Supply::Counted);
+    BoosterButton(const Booster& booster, std::string_view picture, engine::Vec2 position,
+                  Supply supply = Supply::Counted);
 
     // If the tap is for this button, plays the press and returns true.
-    bool takesTap(Vec2 pointInParent);
+    bool takesTap(engine::Vec2 pointInParent);
     void spendOne();
     // Reads the saved count again, which a popup may have raised.
     void refresh();
@@ -27,7 +28,7 @@ private:
 
     const Booster& booster_;
     bool locked_;
-    Label* countLabel_ = nullptr;
+    engine::Label* countLabel_ = nullptr;
 };
 
 }  // namespace game

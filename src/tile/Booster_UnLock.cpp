@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Menu.h"
 
+using namespace engine;
+
 namespace game {
 
 void Booster_UnLock::init() {

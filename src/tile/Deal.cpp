@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "tile/Tile.h"
 
+using namespace engine;
+
 namespace game {
 
 // Not std::shuffle, whose result for a given seed differs between standard libraries.

@@ -4,6 +4,8 @@
 
 #include "shell/Screen.h"
 
+using namespace engine;
+
 namespace game {
 
 bool Matching::TileGoPosition(Tile& tile, float moveDuration) {

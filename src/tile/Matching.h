@@ -9,7 +9,7 @@
 
 namespace game {
 
-class Matching : public Node {
+class Matching : public engine::Node {
 public:
     struct Events {
         std::function<void()> tileSent;

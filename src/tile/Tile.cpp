@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -15,12 +15,12 @@ namespace game {
 inline constexpr int tileKinds = 25;
 inline constexpr std::string_view tileIconPattern = "CPA_PA_Icon_%d.png";
 
-class Tile : public Sprite {
+class Tile : public engine::Sprite {
 public:
     // How long a tile takes over any move but a hinted one.
     static constexpr float slideTime = 0.1f;
 
-    Tile(int number, int kind, Vec2 home);
+    Tile(int number, int kind, engine::Vec2 home);
 
     int number() const { return number_; }
     int kind() const { return kind_; }
@@ -32,8 +32,8 @@ public:
     void highlight() { highlight_->show(); }
 
     // Each move takes the place of any that is still under way.
-    void leaveBoard(Vec2 slot, float seconds);
-    void moveToSlot(Vec2 slot, float seconds = slideTime);
+    void leaveBoard(engine::Vec2 slot, float seconds);
+    void moveToSlot(engine::Vec2 slot, float seconds = slideTime);
     void returnHome(std::function<void()> onArrival);
 
     void vanish();
@@ -43,10 +43,10 @@ private:
     int kind_;
     bool isOnBoard_ = true;
     bool isCovered_ = true;  // Until the board has seen what lies over it.
-    Vec2 home_;
-    Sprite* highlight_;
-    Sprite* icon_;
-    Sprite* blackImage_;
+    engine::Vec2 home_;
+    engine::Sprite* highlight_;
+    engine::Sprite* icon_;
+    engine::Sprite* blackImage_;
 };
 
 }  // namespace game

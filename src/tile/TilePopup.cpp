@@ -2,6 +2,8 @@
 
 #include "shell/Dimmer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

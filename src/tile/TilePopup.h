@@ -12,10 +12,10 @@ protected:
 
     TilePopup();
 
-    Node& dimmer() const { return *dimmer_; }
-    Node& content() const { return *content_; }
+    engine::Node& dimmer() const { return *dimmer_; }
+    engine::Node& content() const { return *content_; }
     // Another node that is placed and scaled like the content.
-    Node* addCentredNode(int z);
+    engine::Node* addCentredNode(int z);
 
     // The content swells from nothing and settles. Any sound is played when it is largest.
     void popIn(std::string_view sound = sounds::none);
@@ -23,8 +23,8 @@ protected:
     void popOut(std::string_view sound = sounds::none);
 
 private:
-    Node* dimmer_;
-    Node* content_;
+    engine::Node* dimmer_;
+    engine::Node* content_;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/scene/Label.h"
 #include "tile/BlackBar.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -8,11 +8,11 @@ namespace game {
 class Tile_LevelScreen : public Screen {
 private:
     void init() override;
-    void onTouchesEnded(const Touch& touch) override;
-    Sprite* dropIn(std::string_view picture, Vec2 place, float afterSeconds);
+    void onTouchesEnded(const engine::Touch& touch) override;
+    engine::Sprite* dropIn(std::string_view picture, engine::Vec2 place, float afterSeconds);
 
-    Sprite* playButton_ = nullptr;
-    Sprite* backButton_ = nullptr;
+    engine::Sprite* playButton_ = nullptr;
+    engine::Sprite* backButton_ = nullptr;
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/widgets/Menu.h"
 #include "tile/Booster.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

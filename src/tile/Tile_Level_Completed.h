@@ -17,13 +17,13 @@ private:
     void ClaimAction();
 
     // Everything but the dimmer starts at scale 0.
-    Sprite* giftBox_ = nullptr;
-    Sprite* giftIcon_ = nullptr;
-    Node* giftCount_ = nullptr;
-    Sprite* bar_ = nullptr;
-    Sprite* title_ = nullptr;
-    Sprite* nextButton_ = nullptr;
-    Sprite* claimButton_ = nullptr;
+    engine::Sprite* giftBox_ = nullptr;
+    engine::Sprite* giftIcon_ = nullptr;
+    engine::Node* giftCount_ = nullptr;
+    engine::Sprite* bar_ = nullptr;
+    engine::Sprite* title_ = nullptr;
+    engine::Sprite* nextButton_ = nullptr;
+    engine::Sprite* claimButton_ = nullptr;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "tile/Tile_Level_Failed.h"
 #include "tile/Tile_WatchAds_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

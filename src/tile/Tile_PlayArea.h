@@ -19,8 +19,8 @@ private:
     void dealBoard(const Level& level);
 
     // Tiles are taken when the finger comes down, buttons when it lifts.
-    bool onTouchesBegan(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
+    bool onTouchesBegan(const engine::Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
     void take(Tile& tile);
 
     void useHint();
@@ -38,8 +38,8 @@ private:
     void AfterWatchVideo();
     void CallHintAfterAdsMethod();
 
-    Node* content_ = nullptr;
-    Sprite* backButton_ = nullptr;
+    engine::Node* content_ = nullptr;
+    engine::Sprite* backButton_ = nullptr;
     BoosterButton* hintButton_ = nullptr;
     BoosterButton* undoButton_ = nullptr;
     BoosterButton* shuffleButton_ = nullptr;

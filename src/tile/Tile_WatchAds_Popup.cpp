@@ -6,6 +6,8 @@
 #include "engine/widgets/Menu.h"
 #include "shell/Dimmer.h"
 
+using namespace engine;
+
 namespace game {
 
 void Tile_WatchAds_Popup::init() {

@@ -20,8 +20,8 @@ private:
     const Booster& booster_ = boosters::withNumber(shared.WatchAdsSelected);
     std::function<void()> onClaimed_;
     RewardedVideoWait* video_ = nullptr;
-    Sprite* closeButton_ = nullptr;
-    Sprite* claimButton_ = nullptr;
+    engine::Sprite* closeButton_ = nullptr;
+    engine::Sprite* claimButton_ = nullptr;
     bool claimed_ = false;
 };
 

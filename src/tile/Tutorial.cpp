@@ -3,6 +3,8 @@
 #include "app/Keys.h"
 #include "engine/actions/Actions.h"
 
+using namespace engine;
+
 namespace game {
 
 bool Tutorial::isDue(int level) { return level == 1 && !store().getBool(keys::tileTutorialDone); }

@@ -25,7 +25,7 @@ private:
     void point();
 
     Board& board_;
-    Sprite* hand_;
+    engine::Sprite* hand_;
     int pointer_ = dealOrder.size();
 };
 

@@ -4,6 +4,8 @@
 #include "support/Player.h"
 #include "support/TempFolder.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "routes.h"
 #include "support/RoomPlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

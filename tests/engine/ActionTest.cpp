@@ -1,5 +1,7 @@
 #include "support/Stage.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "support/Frames.h"
 #include "support/Stage.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "engine/sdl/FadeOut.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

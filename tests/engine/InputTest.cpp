@@ -4,6 +4,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "support/Stage.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

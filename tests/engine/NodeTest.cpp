@@ -3,6 +3,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "support/Stage.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

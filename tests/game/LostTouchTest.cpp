@@ -3,6 +3,8 @@
 // or tapped.
 #include "support/RoomPlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "routes.h"
 #include "support/RoomPlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "support/Frames.h"
 #include "support/Player.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

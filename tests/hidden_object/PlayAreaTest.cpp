@@ -5,6 +5,8 @@
 
 #include "Seeker.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

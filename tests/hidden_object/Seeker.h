@@ -13,7 +13,7 @@ namespace game {
 
 class Seeker : public Player {
 protected:
-    static int saved(std::string_view key, int level = 0) { return store().getInt(numbered(key, level)); }
+    static int saved(std::string_view key, int level = 0) { return engine::store().getInt(numbered(key, level)); }
     static int coins() { return saved(keys::coins); }
     static const LevelSheet& sheet() { return levelSheet(shared.HOSelectedLevel); }
 
@@ -23,21 +23,23 @@ protected:
         waitUntil([] { return !sees("blackBg.png"); }, "the banner to leave");
     }
 
-    static Sprite& object(int number) { return sprite(numbered(sheet().objectPictures, number)); }
-    static const std::string& textOn(const Node& node) {
-        return dynamic_cast<const Label&>(*node.children().back()).text();
+    static engine::Sprite& object(int number) { return sprite(numbered(sheet().objectPictures, number)); }
+    static const std::string& textOn(const engine::Node& node) {
+        return dynamic_cast<const engine::Label&>(*node.children().back()).text();
     }
     static std::vector<float> percentages(std::string_view bar) {
         std::vector<float> values;
-        for (Sprite* timer : sprites(bar)) values.push_back(dynamic_cast<ProgressTimer&>(*timer).percentage());
+        for (engine::Sprite* timer : sprites(bar))
+            values.push_back(dynamic_cast<engine::ProgressTimer&>(*timer).percentage());
         return values;
     }
 
     // The objects whose names can be read now, from left to right.
     static std::vector<int> named() {
-        const Dictionary names = Dictionary::read(resources(), sheet().names).dictionary("NameList");
+        const engine::Dictionary names =
+            engine::Dictionary::read(engine::resources(), sheet().names).dictionary("NameList");
         std::vector<int> numbers;
-        for (const Sprite* slot : sprites("HO_Que_Btn.png")) {
+        for (const engine::Sprite* slot : sprites("HO_Que_Btn.png")) {
             for (int number = 1; sees(*slot) && number <= sheet().objectCount(); ++number) {
                 if (names.text(numbered("Item_%d", number)) == textOn(*slot)) numbers.push_back(number);
             }

@@ -1,5 +1,7 @@
 #include "support/Player.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

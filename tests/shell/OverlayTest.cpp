@@ -5,6 +5,8 @@
 #include "shell/Scroll_Scale.h"
 #include "support/Stage.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

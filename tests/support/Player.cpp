@@ -3,6 +3,8 @@
 #include "engine/scene/Label.h"
 #include "shell/Screen.h"
 
+using namespace engine;
+
 void engine::PrintTo(Vec2 point, std::ostream* stream) { *stream << '(' << point.x << ", " << point.y << ')'; }
 
 namespace game {

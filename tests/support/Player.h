@@ -9,16 +9,16 @@
 
 #include "app/Design.h"
 #include "app/Sounds.h"
-#include "drive/Harness.h"
 #include "engine/scene/Sprite.h"
+#include "harness/Harness.h"
 
 namespace engine {
-void PrintTo(Vec2 point, std::ostream* stream);
+void PrintTo(engine::Vec2 point, std::ostream* stream);
 }
 
 namespace game {
 
-MATCHER_P(IsNear, point, "") { return (arg - Vec2(point)).length() < 0.01f; }
+MATCHER_P(IsNear, point, "") { return (arg - engine::Vec2(point)).length() < 0.01f; }
 
 class Player : public testing::Test {
 public:
@@ -38,31 +38,31 @@ public:
 
     // Looking. What is looked for must exist, or the test ends there.
     static std::string scene();
-    static bool inputIsOn() { return dispatcher().isDelivering(); }
+    static bool inputIsOn() { return engine::dispatcher().isDelivering(); }
     // The screen's name, followed by those of the popups that are open over it.
     static std::vector<std::string> screens();
     static bool isOpen(const std::string& className);
     // The sprites that show this picture, seen or not, from back to front.
-    static std::vector<Sprite*> sprites(std::string_view picture);
-    static Sprite& sprite(std::string_view picture) { return *spriteOrThrow(picture); }
+    static std::vector<engine::Sprite*> sprites(std::string_view picture);
+    static engine::Sprite& sprite(std::string_view picture) { return *spriteOrThrow(picture); }
     // Whether the picture is visible, not transparent and on the screen.
     static bool sees(std::string_view picture);
-    static bool sees(const Node& node);
+    static bool sees(const engine::Node& node);
     static std::vector<std::string> texts();
-    static Vec2 centreOf(const Node& node);  // On the screen.
+    static engine::Vec2 centreOf(const engine::Node& node);  // On the screen.
 
     // Touching, at points on the screen. No time passes, except in `drag` and `rub`.
-    void down(Vec2 point, int finger = 0);
-    void move(Vec2 point, int finger = 0);
-    void up(Vec2 point, int finger = 0);
-    void cancel(int finger = 0) { harness_->touch(TouchPhase::Cancelled, {}, finger); }
-    void tap(Vec2 point);
-    void tap(const Node& node) { tap(centreOf(node)); }
+    void down(engine::Vec2 point, int finger = 0);
+    void move(engine::Vec2 point, int finger = 0);
+    void up(engine::Vec2 point, int finger = 0);
+    void cancel(int finger = 0) { harness_->touch(engine::TouchPhase::Cancelled, {}, finger); }
+    void tap(engine::Vec2 point);
+    void tap(const engine::Node& node) { tap(centreOf(node)); }
     void tap(std::string_view picture) { tap(*sprites(spriteOrThrow(picture)->picture()).back()); }
     // Fails the test if the game reads a file between the finger's coming down and its lifting.
-    void drag(Vec2 from, Vec2 to);
+    void drag(engine::Vec2 from, engine::Vec2 to);
     // Moves a finger that is down to and fro over a point, once a frame.
-    void rub(Vec2 point, int moves);
+    void rub(engine::Vec2 point, int moves);
     void back() { harness_->application().releaseBackKey(); }
 
     // Listening. Each counts since the last `forgetEvents`.
@@ -78,8 +78,8 @@ protected:
     Player() { launch(); }
 
 private:
-    static Sprite* spriteOrThrow(std::string_view picture);
-    void touch(TouchPhase phase, Vec2 point, int finger);
+    static engine::Sprite* spriteOrThrow(std::string_view picture);
+    void touch(engine::TouchPhase phase, engine::Vec2 point, int finger);
 
     std::unique_ptr<Harness> harness_;
 };

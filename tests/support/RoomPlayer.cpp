@@ -3,6 +3,8 @@
 #include "cleaning/Dustbin.h"
 #include "cleaning/TaskPopup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

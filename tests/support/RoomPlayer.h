@@ -17,11 +17,11 @@ public:
     static Room& room() { return dynamic_cast<Room&>(Harness::screen()); }
     static const RoomSheet& sheet() { return room().sheet(); }
     // A point of the room, or of the open task popup's content, on the screen.
-    static Vec2 inRoom(Vec2 point) { return room().toScreen().apply(point); }
-    static Vec2 inPopup(Vec2 point);
+    static engine::Vec2 inRoom(engine::Vec2 point) { return room().toScreen().apply(point); }
+    static engine::Vec2 inPopup(engine::Vec2 point);
 
     // The sprite that stands for one member of a family, while it is still in its place.
-    static Sprite& member(const Family& family, std::size_t index);
+    static engine::Sprite& member(const Family& family, std::size_t index);
     void binTrash(std::size_t index);
     void placeMoveItem(std::size_t index);
     // Until the tool panel is in.
@@ -29,7 +29,7 @@ public:
 
     void pickTool(std::size_t slot);
     // Where the finger must be, as nearly as the screen allows, for a slot's tool to work at a place.
-    static Vec2 fingerFor(std::size_t slot, Vec2 place);
+    static engine::Vec2 fingerFor(std::size_t slot, engine::Vec2 place);
     void cleanWith(std::size_t slot);
     void clean();
 
@@ -38,15 +38,15 @@ public:
     // Taps a task's object and waits until its popup, which must be of this class, takes input.
     void openTask(std::size_t index, const std::string& popup);
     // Drags what shows this picture until the finger is at a point of the popup's content.
-    void carry(std::string_view picture, Vec2 point) { drag(centreOf(sprite(picture)), inPopup(point)); }
+    void carry(std::string_view picture, engine::Vec2 point) { drag(centreOf(sprite(picture)), inPopup(point)); }
     // Every picture that the open popup shows, hints aside, and where.
-    static std::vector<std::pair<std::string, Vec2>> popupLook();
-    static Sprite& popupHand() { return *sprites("Hand_Indication.png").back(); }
+    static std::vector<std::pair<std::string, engine::Vec2>> popupLook();
+    static engine::Sprite& popupHand() { return *sprites("Hand_Indication.png").back(); }
     void expectCannotBePicked(std::string_view picture);
     void waitForPopupToClose();
     // Each of these takes a tool of the open popup, by its picture, to a point of the popup's content.
-    void rubWith(std::string_view tool, Vec2 point, int moves);
-    void expectMissGoesHome(std::string_view tool, Vec2 point);
+    void rubWith(std::string_view tool, engine::Vec2 point, int moves);
+    void expectMissGoesHome(std::string_view tool, engine::Vec2 point);
     // A mouse can let go outside the window.
     void expectComesBackFromOffScreen(std::string_view tool);
     // Waits for the level-complete popup, and checks that it came with its cheers and its review.

@@ -13,16 +13,16 @@ protected:
     static constexpr auto blackout = "blackBg.png";
 
     Stage() {
-        director().replaceScene(emptyScene());
+        engine::director().replaceScene(emptyScene());
         step();
     }
 
-    static Scene emptyScene() {
-        auto scene = std::make_unique<Node>();
-        scene->add<Node>();
+    static engine::Scene emptyScene() {
+        auto scene = std::make_unique<engine::Node>();
+        scene->add<engine::Node>();
         return scene;
     }
-    static Node& stage() { return Harness::screen(); }
+    static engine::Node& stage() { return Harness::screen(); }
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include "app/HostBridge.h"
 #include "tile/TilePlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "tile/TilePlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

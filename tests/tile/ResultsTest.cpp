@@ -3,6 +3,8 @@
 #include "engine/scene/ProgressTimer.h"
 #include "tile/TilePlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

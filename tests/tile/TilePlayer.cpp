@@ -5,6 +5,8 @@
 #include "app/HostBridge.h"
 #include "tile/Panel.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

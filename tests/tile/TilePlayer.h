@@ -28,7 +28,7 @@ protected:
     void choose(std::string_view button);
     void watchVideo();
 
-    static int saved(std::string_view key) { return store().getInt(key); }
+    static int saved(std::string_view key) { return engine::store().getInt(key); }
 
     static std::vector<Tile*> tiles();  // By number.
     static Tile& tile(int number) { return *tiles().at(number - 1); }

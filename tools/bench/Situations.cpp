@@ -3,6 +3,8 @@
 #include "cleaning/Dustbin.h"
 #include "cleaning/Room.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "drive/Harness.h"
+#include "harness/Harness.h"
 
 namespace game {
 

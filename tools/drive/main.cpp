@@ -5,10 +5,12 @@
 
 #include "app/HostBridge.h"
 #include "app/Keys.h"
-#include "drive/Harness.h"
 #include "engine/scene/Label.h"
 #include "engine/sdl/Window.h"
+#include "harness/Harness.h"
 #include "shell/Screen.h"
+
+using namespace engine;
 
 namespace game {
 namespace {

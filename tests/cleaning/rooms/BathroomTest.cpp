@@ -1,6 +1,8 @@
 #include "engine/scene/ProgressTimer.h"
 #include "support/RoomPlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

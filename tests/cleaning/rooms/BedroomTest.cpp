@@ -1,5 +1,7 @@
 #include "support/RoomPlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

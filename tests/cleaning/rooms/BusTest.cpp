@@ -1,5 +1,7 @@
 #include "support/RoomPlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 
@@ -62,7 +64,8 @@ protected:
         for (int kind = 1; kind <= 3; ++kind) {
             if (kind == 2) shot(shotName);
             for (const Sprite* foam : sprites(numbered("PA4_Cage_Bubble_%d.png", kind))) {
-                if (!foam->isParked()) rub(inPopup(foam->position() - tool.carried.marker - tool.carried.grip), movesEach);
+                if (!foam->isParked())
+                    rub(inPopup(foam->position() - tool.carried.marker - tool.carried.grip), movesEach);
             }
         }
         up(windowCentre);

@@ -1,6 +1,8 @@
 #include "cleaning/Dustbin.h"
 #include "support/RoomPlayer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "cleaning/rooms/bathroom/View2_Hanger_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

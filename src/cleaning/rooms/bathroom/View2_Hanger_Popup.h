@@ -17,11 +17,11 @@ private:
     void dropWelder();
 
     Stage stage_ = Stage::FitPart;
-    Sprite* rod_ = nullptr;
-    Sprite* crack_ = nullptr;
+    engine::Sprite* rod_ = nullptr;
+    engine::Sprite* crack_ = nullptr;
     Movable* part_ = nullptr;
     Movable* welder_ = nullptr;
-    ParticleSystem* sparks_ = nullptr;
+    engine::ParticleSystem* sparks_ = nullptr;
 };
 
 }  // namespace game

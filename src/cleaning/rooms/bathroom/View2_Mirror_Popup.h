@@ -15,14 +15,14 @@ private:
     void dropTube();
 
     Stage stage_ = Stage::Wipe;
-    Sprite* mirror_ = nullptr;
-    Sprite* crack_ = nullptr;
-    Sprite* glueLine_ = nullptr;
+    engine::Sprite* mirror_ = nullptr;
+    engine::Sprite* crack_ = nullptr;
+    engine::Sprite* glueLine_ = nullptr;
     Dirt* dust_ = nullptr;
-    Sprite* foldedCloth_ = nullptr;
+    engine::Sprite* foldedCloth_ = nullptr;
     Movable* shard_ = nullptr;
     Movable* tube_ = nullptr;
-    Sprite* cloth_ = nullptr;
+    engine::Sprite* cloth_ = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/scene/ProgressTimer.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -16,15 +16,15 @@ private:
     void dropFlusher();
 
     Stage stage_ = Stage::Scrub;
-    Sprite* splashes_ = nullptr;
-    Sprite* murk_ = nullptr;
+    engine::Sprite* splashes_ = nullptr;
+    engine::Sprite* murk_ = nullptr;
     Dirt* stain_ = nullptr;
-    Sprite* cleaner_ = nullptr;
-    std::vector<Sprite*> germs_;
+    engine::Sprite* cleaner_ = nullptr;
+    std::vector<engine::Sprite*> germs_;
     Movable* brush_ = nullptr;
     Movable* flusher_ = nullptr;
     Movable* bottle_ = nullptr;
-    Sprite* whirl_ = nullptr;
+    engine::Sprite* whirl_ = nullptr;
 };
 
 }  // namespace game

@@ -12,10 +12,10 @@ private:
     enum class Stage { FitBoard, SetNails, Hammer, Mended };
 
     struct Fixing {
-        Vec2 place;
-        Vec2 hammerPlace;
-        Sprite* hole = nullptr;
-        Sprite* nail = nullptr;
+        engine::Vec2 place;
+        engine::Vec2 hammerPlace;
+        engine::Sprite* hole = nullptr;
+        engine::Sprite* nail = nullptr;
         bool isSet = false;  // The nail shows while it is.
         bool isDriven = false;
     };
@@ -28,7 +28,7 @@ private:
 
     Stage stage_ = Stage::FitBoard;
     std::array<Fixing, 2> fixings_{{{{379, 536}, {489, 590}}, {{650, 551}, {762, 604}}}};
-    Sprite* fittedBoard_ = nullptr;
+    engine::Sprite* fittedBoard_ = nullptr;
     Movable* board_ = nullptr;
     Movable* nails_ = nullptr;
     Movable* hammer_ = nullptr;

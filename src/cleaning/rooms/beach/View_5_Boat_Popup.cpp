@@ -1,5 +1,7 @@
 #include "cleaning/rooms/beach/View_5_Boat_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

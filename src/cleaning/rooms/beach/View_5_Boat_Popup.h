@@ -8,12 +8,12 @@ namespace game {
 class View_5_Boat_Popup : public WashPopup {
 private:
     void addContent() override;
-    void onTouchesEnded(const Touch& touch) override;
-    void onTouchLost(const Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
+    void onTouchLost(const engine::Touch& touch) override;
     void dropPump();
     void inflate();
 
-    Sprite* flatTube_ = nullptr;
+    engine::Sprite* flatTube_ = nullptr;
     Movable* pump_ = nullptr;
 };
 

@@ -17,10 +17,10 @@ private:
     void MoveCurtain();
     void DoroAnimation();
 
-    Sprite* handle_ = nullptr;
-    Sprite* carpet_ = nullptr;
-    Sprite* thread_ = nullptr;
-    Sprite* upperPart_ = nullptr;
+    engine::Sprite* handle_ = nullptr;
+    engine::Sprite* carpet_ = nullptr;
+    engine::Sprite* thread_ = nullptr;
+    engine::Sprite* upperPart_ = nullptr;
     int stitches_ = 0;
 };
 

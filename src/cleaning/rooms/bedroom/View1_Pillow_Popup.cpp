@@ -1,5 +1,7 @@
 #include "cleaning/rooms/bedroom/View1_Pillow_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -12,7 +12,7 @@ private:
     void addContent() override;
     void addDraggables();
     void dropDirtyStuffing();
-    void pickCleanStuffing(Vec2 point);
+    void pickCleanStuffing(engine::Vec2 point);
     void dropCleanStuffing();
     void returnCleanStuffing();
     void pickPin();
@@ -21,13 +21,13 @@ private:
     void showCushionWithout(std::size_t pins);
 
     Stage stage_ = Stage::PullOut;
-    Sprite* tear_ = nullptr;
+    engine::Sprite* tear_ = nullptr;
     Movable* stuffing_ = nullptr;  // First the dirty, then the clean.
-    Sprite* dirtyBowl_ = nullptr;
-    Sprite* cleanBowl_ = nullptr;
-    Sprite* cushion_ = nullptr;
-    Sprite* heldPin_ = nullptr;
-    std::vector<Sprite*> pins_;
+    engine::Sprite* dirtyBowl_ = nullptr;
+    engine::Sprite* cleanBowl_ = nullptr;
+    engine::Sprite* cushion_ = nullptr;
+    engine::Sprite* heldPin_ = nullptr;
+    std::vector<engine::Sprite*> pins_;
     std::size_t pinsPlaced_ = 0;
 };
 

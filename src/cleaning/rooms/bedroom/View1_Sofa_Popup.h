@@ -11,8 +11,8 @@ private:
     enum class Stage { PullOut, FitSpring, Sew, Sewing };
 
     struct BrokenPiece {
-        Sprite* sprite = nullptr;
-        Vec2 grip;  // Where the pliers go to take hold of it.
+        engine::Sprite* sprite = nullptr;
+        engine::Vec2 grip;  // Where the pliers go to take hold of it.
     };
 
     void addContent() override;
@@ -25,15 +25,15 @@ private:
     void sew();
 
     Stage stage_ = Stage::PullOut;
-    Sprite* tear_ = nullptr;
+    engine::Sprite* tear_ = nullptr;
     std::array<BrokenPiece, 2> pieces_;
-    Sprite* pliers_ = nullptr;
-    Sprite* heldPliers_ = nullptr;
+    engine::Sprite* pliers_ = nullptr;
+    engine::Sprite* heldPliers_ = nullptr;
     Movable* newSpring_ = nullptr;
-    Sprite* fittedSpring_ = nullptr;
-    Sprite* needle_ = nullptr;
-    Sprite* heldNeedle_ = nullptr;
-    Sprite* thread_ = nullptr;
+    engine::Sprite* fittedSpring_ = nullptr;
+    engine::Sprite* needle_ = nullptr;
+    engine::Sprite* heldNeedle_ = nullptr;
+    engine::Sprite* thread_ = nullptr;
 };
 
 }  // namespace game

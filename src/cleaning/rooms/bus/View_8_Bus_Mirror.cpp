@@ -1,5 +1,7 @@
 #include "cleaning/rooms/bus/View_8_Bus_Mirror.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -11,9 +11,9 @@ class View_8_Bus_Mirror : public WashPopup {
     void dropGlass();
 
     bool isMended_ = false;
-    Sprite* mirror_ = nullptr;
-    Sprite* crack_ = nullptr;
-    Sprite* towelIcon_ = nullptr;
+    engine::Sprite* mirror_ = nullptr;
+    engine::Sprite* crack_ = nullptr;
+    engine::Sprite* towelIcon_ = nullptr;
     Movable* glass_ = nullptr;
 };
 

@@ -14,16 +14,16 @@ class View_8_Bus_Popup : public TaskPopup {
     void removeWeldingDust();
 
     Stage stage_ = Stage::Patch;
-    Sprite* hole_ = nullptr;
-    Sprite* barePatch_ = nullptr;
-    Sprite* paintedPatch_ = nullptr;  // Shows `paint_`.
-    int paint_ = 0;                   // How much of the patch is painted, up to 255.
+    engine::Sprite* hole_ = nullptr;
+    engine::Sprite* barePatch_ = nullptr;
+    engine::Sprite* paintedPatch_ = nullptr;  // Shows `paint_`.
+    int paint_ = 0;                           // How much of the patch is painted, up to 255.
     Dirt* scratch_ = nullptr;
     Movable* loosePatch_ = nullptr;
-    Sprite* brushIcon_ = nullptr;
-    Sprite* canIcon_ = nullptr;
-    Sprite* brush_ = nullptr;
-    Sprite* can_ = nullptr;
+    engine::Sprite* brushIcon_ = nullptr;
+    engine::Sprite* canIcon_ = nullptr;
+    engine::Sprite* brush_ = nullptr;
+    engine::Sprite* can_ = nullptr;
 };
 
 }  // namespace game

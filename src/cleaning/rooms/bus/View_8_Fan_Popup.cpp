@@ -1,5 +1,7 @@
 #include "cleaning/rooms/bus/View_8_Fan_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -7,8 +7,8 @@ namespace game {
 
 class View_8_Fan_Popup : public TaskPopup {
     void addContent() override;
-    void addLooseBlade(int number, Vec2 home, Sprite* shadow);
-    void fit(int number, Sprite& blade, Sprite& shadow);
+    void addLooseBlade(int number, engine::Vec2 home, engine::Sprite* shadow);
+    void fit(int number, engine::Sprite& blade, engine::Sprite& shadow);
 
     int bladesFitted_ = 0;
 };

@@ -10,7 +10,7 @@ private:
     void addContent() override;
     void dropWelder();
 
-    Sprite* crack_ = nullptr;
+    engine::Sprite* crack_ = nullptr;
     Movable* welder_ = nullptr;
     bool welded_ = false;
 };

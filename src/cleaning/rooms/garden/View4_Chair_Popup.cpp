@@ -1,5 +1,7 @@
 #include "cleaning/rooms/garden/View4_Chair_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -15,7 +15,7 @@ private:
     void dropLeg();
 
     Stage stage_ = Stage::Brush;
-    Sprite* stump_ = nullptr;
+    engine::Sprite* stump_ = nullptr;
     std::array<Dirt*, 2> stains_{};
     Movable* brush_ = nullptr;
     Movable* saw_ = nullptr;

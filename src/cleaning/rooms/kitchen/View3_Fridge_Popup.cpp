@@ -2,6 +2,8 @@
 
 #include "cleaning/RoomSheet.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

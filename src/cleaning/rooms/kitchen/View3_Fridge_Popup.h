@@ -12,10 +12,10 @@ private:
 
     // One place on a shelf, and the three things that lie there in turn.
     struct Fruit {
-        Vec2 place;
-        Sprite* rotten;
-        Sprite* shadow;
-        Sprite* fresh;
+        engine::Vec2 place;
+        engine::Sprite* rotten;
+        engine::Sprite* shadow;
+        engine::Sprite* fresh;
     };
 
     void addContent() override;
@@ -29,18 +29,18 @@ private:
     void missShadow();
     void pickRotten(const Fruit& fruit);
     void dropRotten(const Fruit& fruit);
-    void pickFresh(Vec2 point);
+    void pickFresh(engine::Vec2 point);
     void dropFresh();
 
     Stage stage_ = Stage::Wipe;
-    Sprite* fridge_ = nullptr;
+    engine::Sprite* fridge_ = nullptr;
     std::vector<Fruit> fruits_;
     std::vector<Dirt*> stains_;
     std::vector<Dirt*> webs_;
     Dustbin* bin_ = nullptr;
     Movable* towel_ = nullptr;
     Movable* brush_ = nullptr;
-    Sprite* basket_ = nullptr;
+    engine::Sprite* basket_ = nullptr;
     std::size_t thrownOut_ = 0;
     std::size_t restocked_ = 0;
 };

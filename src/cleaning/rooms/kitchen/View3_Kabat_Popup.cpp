@@ -1,5 +1,7 @@
 #include "cleaning/rooms/kitchen/View3_Kabat_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

@@ -13,9 +13,9 @@ private:
     enum class Stage { Wipe, Hammer };
 
     struct LoosePart {
-        Sprite* sprite;
-        Vec2 nail;
-        Vec2 hammerPlace;
+        engine::Sprite* sprite;
+        engine::Vec2 nail;
+        engine::Vec2 hammerPlace;
     };
 
     void addContent() override;
@@ -27,7 +27,7 @@ private:
     Stage stage_ = Stage::Wipe;
     std::vector<LoosePart> looseParts_;  // Those still to be hammered, from the top down.
     Dirt* grime_ = nullptr;
-    Sprite* smears_ = nullptr;  // Fade along with the grime.
+    engine::Sprite* smears_ = nullptr;  // Fade along with the grime.
     Movable* towel_ = nullptr;
     Movable* hammer_ = nullptr;
 };

@@ -9,18 +9,18 @@ class View_7_Burger_Popup : public TaskPopup {
     enum class Stage { Fry, TakePatty, AddSalad, AddTop, Done };
 
     void addContent() override;
-    void onTouchesEnded(const Touch& touch) override;
+    void onTouchesEnded(const engine::Touch& touch) override;
     // What the player has to tap now, or null when the burger is finished.
-    const Sprite* wanted() const;
+    const engine::Sprite* wanted() const;
     void fryPatty();
     void addLayer();
 
     Stage stage_ = Stage::Fry;
-    Sprite* burger_ = nullptr;
-    Sprite* patty_ = nullptr;
-    Sprite* meat_ = nullptr;
-    Sprite* salad_ = nullptr;
-    Sprite* top_ = nullptr;
+    engine::Sprite* burger_ = nullptr;
+    engine::Sprite* patty_ = nullptr;
+    engine::Sprite* meat_ = nullptr;
+    engine::Sprite* salad_ = nullptr;
+    engine::Sprite* top_ = nullptr;
     int layers_ = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "cleaning/rooms/swimming/View_7_Speaker_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

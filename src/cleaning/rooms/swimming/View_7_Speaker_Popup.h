@@ -9,15 +9,15 @@ class View_7_Speaker_Popup : public TaskPopup {
     enum class Stage { Unscrew, TakeOffOldPart, FitNewPart, ScrewBack, Done };
 
     struct Screw {
-        Sprite* sprite = nullptr;
+        engine::Sprite* sprite = nullptr;
         std::vector<std::string> frames;  // From driven home to standing out.
-        Vec2 screwdriverPlace;
+        engine::Vec2 screwdriverPlace;
         float hintWait = 0;  // Before the next hint, if this is the last screw to come out.
         bool isOut = false;
     };
 
     void addContent() override;
-    Screw addScrew(std::string_view pattern, Vec2 position, Vec2 screwdriverPlace, float hintWait);
+    Screw addScrew(std::string_view pattern, engine::Vec2 position, engine::Vec2 screwdriverPlace, float hintWait);
     void dropScrewdriver();
     void turn(Screw& screw);
     void ScrewDriverAnimation();
@@ -25,10 +25,10 @@ class View_7_Speaker_Popup : public TaskPopup {
     void dropNewPart();
 
     Stage stage_ = Stage::Unscrew;
-    Sprite* screwdriverIcon_ = nullptr;
-    Sprite* screwdriver_ = nullptr;
+    engine::Sprite* screwdriverIcon_ = nullptr;
+    engine::Sprite* screwdriver_ = nullptr;
     Movable* fittedPart_ = nullptr;  // The old part at first, the new one in the end.
-    Sprite* discardedPart_ = nullptr;
+    engine::Sprite* discardedPart_ = nullptr;
     Movable* newPart_ = nullptr;
     std::array<Screw, 2> screws_;
 };

@@ -14,13 +14,13 @@ class View_7_Tube_Popup : public TaskPopup {
     void dropTape();
 
     Stage stage_ = Stage::Wipe;
-    Sprite* rip_ = nullptr;
-    Sprite* glueLine_ = nullptr;
+    engine::Sprite* rip_ = nullptr;
+    engine::Sprite* glueLine_ = nullptr;
     Dirt* dust_ = nullptr;
     Movable* glue_ = nullptr;
     Movable* tape_ = nullptr;
-    Sprite* tapeStrip_ = nullptr;
-    Sprite* towel_ = nullptr;
+    engine::Sprite* tapeStrip_ = nullptr;
+    engine::Sprite* towel_ = nullptr;
 };
 
 }  // namespace game

@@ -10,10 +10,10 @@ namespace game {
 class View_6_Tent_Box : public TaskPopup {
 private:
     struct BoxTool {
-        Vec2 home;
-        Vec2 hollow;
+        engine::Vec2 home;
+        engine::Vec2 hollow;
         Movable* loose = nullptr;
-        Sprite* ghost = nullptr;  // Faint while a tool is held, and solid once this one is in.
+        engine::Sprite* ghost = nullptr;  // Faint while a tool is held, and solid once this one is in.
         bool isPacked = false;
     };
 

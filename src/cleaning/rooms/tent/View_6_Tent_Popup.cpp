@@ -1,5 +1,7 @@
 #include "cleaning/rooms/tent/View_6_Tent_Popup.h"
 
+using namespace engine;
+
 namespace game {
 namespace {
 

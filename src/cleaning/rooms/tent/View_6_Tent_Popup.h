@@ -12,9 +12,9 @@ private:
     void sew();
 
     bool isSewing_ = false;
-    Sprite* tear_ = nullptr;
-    Sprite* thread_ = nullptr;
-    Sprite* needle_ = nullptr;
+    engine::Sprite* tear_ = nullptr;
+    engine::Sprite* thread_ = nullptr;
+    engine::Sprite* needle_ = nullptr;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "drive/Harness.h"
+#include "harness/Harness.h"
 
 #include <cxxabi.h>
 
