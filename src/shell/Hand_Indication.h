@@ -31,12 +31,17 @@ public:
     void Particle(Vec2 point, float wait = 0.1f, Burst burst = Burst::Small);
 
 private:
+    // A burst is kept while a call-back may start it; only the newest of a kind ever is.
     struct Bursts {
         ParticleRecipe recipe;
         ParticleSystem* newest = nullptr;
+        int callbacksDue = 0;
+
+        void letGo();
     };
 
     Sprite* addElement(std::string_view picture, Vec2 anchor);
+    void callOffBursts();
 
     Sprite* hand_;
     Sprite* ring_;
