@@ -1,5 +1,7 @@
 #include "shell/Hand_Indication.h"
 
+#include <utility>
+
 #include "app/Sounds.h"
 
 using namespace engine;
@@ -54,21 +56,39 @@ void Hand_Indication::Round1Indi1(Vec2 point, float wait, int times) {
 void Hand_Indication::HideRound1() { putAway(*ring_); }
 
 void Hand_Indication::Arrow(Vec2 point, float wait, float scale, int times) {
+    callOffBursts();
     arrow_->stopActions();
     arrow_->setScale(scale);
     play(*arrow_, point, sequence(delay(wait), fadeIn(0)), times, jumpBy(0.5f, {0, 0}, 5));
 }
 
-void Hand_Indication::ArrowHide() { putAway(*arrow_); }
+void Hand_Indication::ArrowHide() {
+    callOffBursts();
+    putAway(*arrow_);
+}
+
+// The arrow's actions are about to stop, and with them every burst's call-back.
+void Hand_Indication::callOffBursts() {
+    small_.letGo();
+    big_.letGo();
+}
+
+void Hand_Indication::Bursts::letGo() {
+    if (newest) std::exchange(newest, nullptr)->removeWhenDone();
+    callbacksDue = 0;
+}
 
 void Hand_Indication::Particle(Vec2 point, float wait, Burst burst) {
     Bursts& bursts = burst == Burst::Big ? big_ : small_;
+    if (bursts.newest) bursts.newest->removeWhenDone();  // The call-backs due start the new one instead.
     bursts.newest = add<ParticleSystem>(bursts.recipe, point);
     bursts.newest->stop();
+    ++bursts.callbacksDue;
     if (burst == Burst::Big) playSound(sounds::cheer);
     arrow_->run(sequence(delay(wait), call([&bursts, burst] {
                              if (burst == Burst::Small) playSound(sounds::success);
                              bursts.newest->restart();
+                             if (--bursts.callbacksDue == 0) bursts.letGo();
                          })));
 }
 

@@ -32,12 +32,17 @@ public:
     void Particle(engine::Vec2 point, float wait = 0.1f, Burst burst = Burst::Small);
 
 private:
+    // A burst is kept while a call-back may start it; only the newest of a kind ever is.
     struct Bursts {
         engine::ParticleRecipe recipe;
         engine::ParticleSystem* newest = nullptr;
+        int callbacksDue = 0;
+
+        void letGo();
     };
 
     engine::Sprite* addElement(std::string_view picture, engine::Vec2 anchor);
+    void callOffBursts();
 
     engine::Sprite* hand_;
     engine::Sprite* ring_;

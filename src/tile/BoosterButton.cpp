@@ -55,6 +55,7 @@ void BoosterButton::burstStars() {
     auto* stars = parent()->add<ParticleSystem>("starBlast.plist", position());
     stars->setScale(0.7f);
     stars->setZ(100);
+    stars->removeWhenDone();
     playSound(sounds::boosterGained);
 }
 

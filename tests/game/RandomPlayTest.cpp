@@ -8,6 +8,7 @@
 #include "app/Keys.h"
 #include "app/Rooms.h"
 #include "routes.h"
+#include "shell/Hand_Indication.h"
 #include "support/RoomPlayer.h"
 
 using namespace engine;
@@ -16,6 +17,12 @@ namespace game {
 namespace {
 
 constexpr int eventsPerSeed = 500;
+// The largest tile board with its popups comes to about 600 nodes.
+constexpr int mostNodes = 800;
+// A hint overlay's hand, ring and arrow, a burst of each kind that a call-back will start, and a
+// few that are still in the air.
+constexpr std::size_t mostOverlayChildren = 8;
+constexpr int mostParticleSystems = 8;
 
 struct Start {
     std::string screen;
@@ -76,6 +83,22 @@ protected:
         step(below(below(4) == 0 ? 150 : 20));
     }
 
+    // Nothing that has had its day stays behind, however long the game goes on.
+    static void expectBoundedNodes() {
+        int nodes = 0;
+        int particleSystems = 0;
+        std::size_t overlayChildren = 0;
+        director().runningScene()->forEach([&](const Node& node) {
+            ++nodes;
+            if (dynamic_cast<const ParticleSystem*>(&node)) ++particleSystems;
+            if (dynamic_cast<const Hand_Indication*>(&node))
+                overlayChildren = std::max(overlayChildren, node.children().size());
+        });
+        EXPECT_LE(nodes, mostNodes) << scene();
+        EXPECT_LE(particleSystems, mostParticleSystems) << scene();
+        EXPECT_LE(overlayChildren, mostOverlayChildren) << scene();
+    }
+
     static void expectNothingNegative() {
         for (const auto key : {keys::coins, keys::hints, keys::undos, keys::shuffles})
             EXPECT_GE(store().getInt(key), 0) << key;
@@ -132,6 +155,7 @@ TEST_P(RandomPlay, NeverBreaksTheGame) {
         for (int event = 1; event <= eventsPerSeed && !HasFailure(); ++event) {
             act();
             expectNothingNegative();
+            expectBoundedNodes();
             if (event % 50 != 0) continue;
             harness().application().willEnterForeground();
             waitForInput();

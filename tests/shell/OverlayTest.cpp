@@ -12,8 +12,12 @@ namespace {
 
 class Hints : public Stage {
 protected:
-    const ParticleSystem& burst(std::size_t index) const {
-        return dynamic_cast<ParticleSystem&>(*hints.children().at(3 + index));
+    std::vector<const ParticleSystem*> bursts() const {
+        std::vector<const ParticleSystem*> found;
+        for (const auto& child : hints.children()) {
+            if (const auto* burst = dynamic_cast<const ParticleSystem*>(child.get())) found.push_back(burst);
+        }
+        return found;
     }
 
     Hand_Indication& hints = *stage().add<Hand_Indication>(500);
@@ -43,6 +47,7 @@ TEST_F(Hints, ABurstStartsTheNewestSystemUnlessTheArrowCallsItOff) {
     hints.ArrowHide();
     wait(1);
     EXPECT_EQ(timesHeard(sounds::success), 0);
+    EXPECT_THAT(bursts(), testing::IsEmpty());
 
     hints.Particle(windowCentre, 0.1f);
     hints.Particle(windowCentre, 0.1f);
@@ -50,10 +55,28 @@ TEST_F(Hints, ABurstStartsTheNewestSystemUnlessTheArrowCallsItOff) {
     EXPECT_EQ(timesHeard(sounds::cheer), 1);
     wait(0.2f);
     EXPECT_EQ(timesHeard(sounds::success), 2);
-    EXPECT_EQ(burst(0).particleCount() + burst(1).particleCount() + burst(3).particleCount(), 0);
-    EXPECT_GT(burst(2).particleCount(), 0);
+    // The first small burst will never start, so it has gone already.
+    ASSERT_EQ(bursts().size(), 2);
+    EXPECT_GT(bursts()[0]->particleCount(), 0);
+    EXPECT_EQ(bursts()[1]->particleCount(), 0);
     wait(0.9f);
-    EXPECT_GT(burst(3).particleCount(), 0);
+    ASSERT_EQ(bursts().size(), 1) << "the small burst has finished";
+    EXPECT_GT(bursts()[0]->particleCount(), 0);
+    wait(5);
+    EXPECT_THAT(bursts(), testing::IsEmpty()) << "finished bursts pile up";
+}
+
+TEST_F(Hints, AFinishedBurstStaysWhileALaterCallBackWillStartItAgain) {
+    hints.Particle(windowCentre, 2);
+    hints.Particle(windowCentre, 0.1f);
+    wait(1.5f);
+    ASSERT_EQ(bursts().size(), 1);
+    EXPECT_EQ(bursts()[0]->particleCount(), 0);
+    wait(0.6f);
+    EXPECT_EQ(timesHeard(sounds::success), 2);
+    EXPECT_GT(bursts()[0]->particleCount(), 0);
+    wait(1);
+    EXPECT_THAT(bursts(), testing::IsEmpty());
 }
 
 class Zoom : public Stage {

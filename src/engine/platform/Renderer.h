@@ -36,6 +36,8 @@ public:
     // Draws the triangles that fan out from the first vertex; in plain colour without a texture.
     virtual void drawFan(Texture* texture, std::span<const Vertex> fan, Blend blend) = 0;
     virtual void setClip(std::optional<Rect> clip) = 0;
+    // Textures have just been let go in numbers, as when a screen has gone.
+    virtual void texturesReleased() {}
 };
 
 }  // namespace engine

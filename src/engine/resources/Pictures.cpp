@@ -45,6 +45,7 @@ std::shared_ptr<Picture> Pictures::get(std::string_view name) {
 
 void Pictures::releaseUnused() {
     std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (renderer_) renderer_->texturesReleased();
 }
 
 }  // namespace engine

@@ -63,6 +63,11 @@ void ParticleSystem::restart() {
     scheduleUpdate();
 }
 
+void ParticleSystem::removeWhenDone() {
+    removesWhenDone_ = true;
+    if (!emitting_ && particles_.empty()) removeFromParent();
+}
+
 float ParticleSystem::vary(float variance) {
     noise_ = noise_ * 1664525 + 1013904223;
     return variance * (static_cast<float>(noise_ >> 8) / (1 << 23) - 1);
@@ -94,7 +99,10 @@ void ParticleSystem::update(float dt) {
         particle.age += dt;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
-    if (!emitting_ && particles_.empty()) unscheduleUpdate();
+    if (!emitting_ && particles_.empty()) {
+        unscheduleUpdate();
+        if (removesWhenDone_) removeFromParent();
+    }
 }
 
 void ParticleSystem::draw(Painter& painter, const Transform& toScreen) {

@@ -43,6 +43,9 @@ public:
     // Lets no more particles go; those in the air live out their lives.
     void stop() { emitting_ = false; }
     bool isEmitting() const { return emitting_; }
+    // From now on, once it has stopped and its last particle has died, it takes itself out of its
+    // parent: for a burst that nobody will start again. At once if that is so already.
+    void removeWhenDone();
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
 private:
@@ -60,6 +63,7 @@ private:
     ParticleRecipe recipe_;
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool removesWhenDone_ = false;
     float elapsed_ = 0;
     float due_ = 0;
     std::uint32_t noise_ = 1;  // Its own chance, so that looks never change how a seeded game goes.

@@ -159,4 +159,12 @@ void Window::setClip(std::optional<Rect> clip) {
     SDL_RenderSetClipRect(renderer_.get(), clip ? &pixels : nullptr);
 }
 
+// The allocator keeps up to 32 MB of small blocks for itself (see above), and a screen that has just
+// gone leaves most of that behind: handed back now, it is room for the next screen's pictures.
+void Window::texturesReleased() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine::sdl

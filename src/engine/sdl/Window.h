@@ -36,6 +36,7 @@ public:
     std::unique_ptr<Texture> typeset(const std::string& text, const TextStyle& style) override;
     void drawFan(Texture* texture, std::span<const Vertex> fan, Blend blend) override;
     void setClip(std::optional<Rect> clip) override;
+    void texturesReleased() override;
 
 private:
     SDL_FPoint toPixels(Vec2 fraction) const;
