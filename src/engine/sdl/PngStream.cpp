@@ -2,16 +2,39 @@
 
 #include <png.h>
 
+#include <array>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "engine/resources/Resources.h"
-#include "engine/sdl/SdlTexture.h"
 
 namespace engine::sdl {
 namespace {
 
 // Enough to keep the uploading busy, and little beside a texture.
 constexpr std::size_t bandsAhead = 3;
+// Only a picture as large as a background may borrow: it is drawn as soon as its screen is built,
+// while the pictures of a screen's popups may wait a long time for theirs.
+constexpr long borrowingPixels = 2048L * 1536;
+// Most of an opaque background, which takes 9 MB as RGB, for all of them together.
+constexpr std::size_t sharedBytes = 8 << 20;
+
+// One lock and one signal for all the pictures being decoded, so that what one gives back wakes
+// another that is waiting for room.
+struct Sharing {
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::size_t spareBytes = sharedBytes;
+};
+
+Sharing& sharing() {
+    static Sharing instance;
+    return instance;
+}
+
+std::size_t bytesOf(const PngStream::Band& band) { return static_cast<std::size_t>(band.rows) * band.pitch; }
 
 struct Reading {
     const std::string& bytes;
@@ -51,6 +74,7 @@ public:
     // Asks for 8-bit RGB or RGBA, whatever the file holds.
     bool readHeader() {
         if (setjmp(png_jmpbuf(png_))) return false;
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // Each chunk's own check covers its bytes.
         png_read_info(png_, info_);
         png_set_expand(png_);
         png_set_strip_16(png_);
@@ -88,24 +112,37 @@ private:
 PngStream::PngStream(std::string name, std::string png)
     : name_(std::move(name)), png_(std::move(png)), worker_([this](const std::stop_token& stop) { decode(stop); }) {}
 
-PngStream::~PngStream() = default;
+PngStream::~PngStream() {
+    worker_.request_stop();
+    worker_.join();
+    const std::lock_guard lock(sharing().mutex);
+    for (const Held& held : ready_) {
+        if (held.borrowed) sharing().spareBytes += bytesOf(held.band);
+    }
+    sharing().changed.notify_all();
+}
 
 std::optional<PngStream::Band> PngStream::next() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !ready_.empty() || finished_; });
+    std::unique_lock lock(sharing().mutex);
+    sharing().changed.wait(lock, [this] { return !ready_.empty() || finished_; });
     if (ready_.empty()) {
         if (failure_) std::rethrow_exception(failure_);
         return std::nullopt;
     }
-    Band band = std::move(ready_.front());
+    Held held = std::move(ready_.front());
     ready_.pop_front();
-    changed_.notify_all();
-    return band;
+    if (held.borrowed) {
+        sharing().spareBytes += bytesOf(held.band);
+    } else {
+        --ownHeld_;
+    }
+    sharing().changed.notify_all();
+    return std::move(held.band);
 }
 
 bool PngStream::isOpaque() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return opaque_ || finished_; });
+    std::unique_lock lock(sharing().mutex);
+    sharing().changed.wait(lock, [this] { return opaque_ || finished_; });
     if (!opaque_) std::rethrow_exception(failure_);
     return *opaque_;
 }
@@ -114,14 +151,14 @@ void PngStream::decode(const std::stop_token& stop) {
     try {
         decodeBands(stop);
     } catch (...) {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(sharing().mutex);
         failure_ = std::current_exception();
     }
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(sharing().mutex);
     finished_ = true;
     png_.clear();
     png_.shrink_to_fit();
-    changed_.notify_all();
+    sharing().changed.notify_all();
 }
 
 void PngStream::decodeBands(const std::stop_token& stop) {
@@ -129,39 +166,40 @@ void PngStream::decodeBands(const std::stop_token& stop) {
     if (!decoder.readHeader()) throw ResourceError(name_, decoder.error());
     const bool opaque = decoder.channels() == 3;
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(sharing().mutex);
         opaque_ = opaque;
     }
-    changed_.notify_all();
+    sharing().changed.notify_all();
 
-    const auto width = static_cast<std::size_t>(decoder.width());
-    const std::size_t stride = width * static_cast<std::size_t>(decoder.channels());
+    const std::size_t pitch = static_cast<std::size_t>(decoder.width()) * static_cast<std::size_t>(decoder.channels());
     const int height = decoder.height();
     const int rowsAtOnce = decoder.isInterlaced() ? height : rowsPerBand;
-    std::vector<Uint8> raw(stride * static_cast<std::size_t>(rowsAtOnce));
-    std::vector<png_bytep> rows;
-    for (int y = 0; y < rowsAtOnce; ++y) rows.push_back(raw.data() + stride * static_cast<std::size_t>(y));
-
+    const bool mayBorrow = long{decoder.width()} * height >= borrowingPixels;
+    std::vector<png_bytep> rows(static_cast<std::size_t>(rowsAtOnce));
     for (int top = 0; top < height; top += rowsAtOnce) {
-        const int count = std::min(rowsAtOnce, height - top);
-        if (!decoder.readRows(rows.data(), count)) throw ResourceError(name_, decoder.error());
-        for (int first = 0; first < count; first += rowsPerBand) {
-            Band band{top + first, std::min(rowsPerBand, count - first), {}};
-            band.pixels.resize(width * static_cast<std::size_t>(band.rows));
-            for (int y = 0; y < band.rows; ++y) {
-                premultiply(rows[static_cast<std::size_t>(first + y)], opaque,
-                            std::span(band.pixels).subspan(width * static_cast<std::size_t>(y), width));
-            }
-            if (!hand(std::move(band), stop)) return;
-        }
+        Band band{top, std::min(rowsAtOnce, height - top), pitch, nullptr};
+        band.bytes = std::make_unique_for_overwrite<Uint8[]>(pitch * static_cast<std::size_t>(band.rows));
+        for (int y = 0; y < band.rows; ++y)
+            rows[static_cast<std::size_t>(y)] = band.bytes.get() + pitch * static_cast<std::size_t>(y);
+        if (!decoder.readRows(rows.data(), band.rows)) throw ResourceError(name_, decoder.error());
+        if (!hand(std::move(band), mayBorrow, stop)) return;
     }
 }
 
-bool PngStream::hand(Band band, const std::stop_token& stop) {
-    std::unique_lock lock(mutex_);
-    if (!changed_.wait(lock, stop, [this] { return ready_.size() < bandsAhead; })) return false;
-    ready_.push_back(std::move(band));
-    changed_.notify_all();
+// A band beyond the picture's own few is lent from what all of them share, if there is enough left.
+bool PngStream::hand(Band band, bool mayBorrow, const std::stop_token& stop) {
+    const std::size_t bytes = bytesOf(band);
+    std::unique_lock lock(sharing().mutex);
+    const auto room = [&] { return ownHeld_ < bandsAhead || (mayBorrow && sharing().spareBytes >= bytes); };
+    if (!sharing().changed.wait(lock, stop, room)) return false;
+    const bool borrowed = ownHeld_ == bandsAhead;
+    if (borrowed) {
+        sharing().spareBytes -= bytes;
+    } else {
+        ++ownHeld_;
+    }
+    ready_.push_back({std::move(band), borrowed});
+    sharing().changed.notify_all();
     return true;
 }
 

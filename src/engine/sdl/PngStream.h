@@ -1,15 +1,15 @@
-// Decodes a large picture on a thread of its own, a band of rows at a time and only a few bands
-// ahead of whoever takes them, so that the whole picture never lies in memory beside its texture.
+// Decodes a large picture on a thread of its own, a band of rows at a time, so that the whole picture
+// never lies in memory beside its texture. Each picture may run a few bands ahead of whoever takes
+// them, and all of them together may borrow a few megabytes more, which lets a background go on
+// decoding while the rest of its screen is built.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <exception>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/sdl/Sdl.h"
 
@@ -20,7 +20,8 @@ public:
     struct Band {
         int top = 0;
         int rows = 0;
-        std::vector<SDL_Color> pixels;  // Premultiplied, the whole width of the picture.
+        std::size_t pitch = 0;
+        std::unique_ptr<Uint8[]> bytes;  // As the file has them: 8-bit RGB, or straight RGBA.
     };
 
     static constexpr int rowsPerBand = 64;
@@ -36,16 +37,20 @@ public:
     bool isOpaque();
 
 private:
+    struct Held {
+        Band band;
+        bool borrowed = false;
+    };
+
     void decode(const std::stop_token& stop);
     void decodeBands(const std::stop_token& stop);
     // False if it has been told to stop.
-    bool hand(Band band, const std::stop_token& stop);
+    bool hand(Band band, bool mayBorrow, const std::stop_token& stop);
 
     std::string name_;
     std::string png_;
-    std::mutex mutex_;
-    std::condition_variable_any changed_;
-    std::deque<Band> ready_;
+    std::deque<Held> ready_;
+    std::size_t ownHeld_ = 0;
     std::optional<bool> opaque_;
     bool finished_ = false;
     std::exception_ptr failure_;

@@ -87,7 +87,7 @@ std::span<const SdlTexture::Tile> SdlTexture::tiles() {
     if (decoding_) {
         allocate(size_);  // Slow for a background, so done before the wait.
         opaque_ = decoding_->isOpaque();
-        while (const auto band = decoding_->next()) upload(*band);
+        while (const auto band = decoding_->next()) upload(band->bytes.get(), band->pitch, band->top, band->rows);
         decoding_.reset();
     }
     return tiles_;
@@ -104,34 +104,35 @@ void SdlTexture::allocate(SDL_Point size) {
     }
 }
 
-// A few rows at a time, which spares a background a second whole copy of itself.
 void SdlTexture::upload(const SDL_Surface& pixels) {
     opaque_ = pixels.format->format == SDL_PIXELFORMAT_RGB24;
     allocate({pixels.w, pixels.h});
-    const auto width = static_cast<std::size_t>(pixels.w);
-    PngStream::Band band;
-    for (band.top = 0; band.top < pixels.h; band.top += rowsPerUpload) {
-        band.rows = std::min(rowsPerUpload, pixels.h - band.top);
-        band.pixels.resize(width * static_cast<std::size_t>(band.rows));
-        for (int y = 0; y < band.rows; ++y) {
-            premultiply(rowOf(pixels, band.top + y), opaque_,
-                        std::span(band.pixels).subspan(width * static_cast<std::size_t>(y), width));
+    upload(rowOf(pixels, 0), static_cast<std::size_t>(pixels.pitch), 0, pixels.h);
+}
+
+// A few rows at a time, which spares a background a second whole copy of itself.
+void SdlTexture::upload(const Uint8* firstRow, std::size_t pitch, int top, int rows) {
+    const auto width = static_cast<std::size_t>(size_.x);
+    std::vector<SDL_Color> converted(width * static_cast<std::size_t>(std::min(rowsPerUpload, rows)));
+    for (int done = 0; done < rows; done += rowsPerUpload) {
+        const int count = std::min(rowsPerUpload, rows - done);
+        for (int y = 0; y < count; ++y) {
+            premultiply(firstRow + pitch * static_cast<std::size_t>(done + y), opaque_,
+                        std::span(converted).subspan(width * static_cast<std::size_t>(y), width));
         }
-        upload(band);
+        uploadPremultiplied(converted.data(), top + done, count);
     }
 }
 
-// Into each tile that holds some of its rows.
-void SdlTexture::upload(const PngStream::Band& band) {
+void SdlTexture::uploadPremultiplied(const SDL_Color* firstRow, int top, int rows) {
     const int pitch = size_.x * static_cast<int>(sizeof(SDL_Color));
     for (const Tile& tile : tiles_) {
         const SDL_Rect& stored = tile.place.stored;
-        const int from = std::max(band.top, stored.y);
-        const int to = std::min(band.top + band.rows, stored.y + stored.h);
+        const int from = std::max(top, stored.y);
+        const int to = std::min(top + rows, stored.y + stored.h);
         if (from >= to) continue;
-        const SDL_Rect rows{0, from - stored.y, stored.w, to - from};
-        const SDL_Color* first = band.pixels.data() + std::ptrdiff_t{from - band.top} * size_.x + stored.x;
-        SDL_UpdateTexture(tile.handle.get(), &rows, first, pitch);
+        const SDL_Rect part{0, from - stored.y, stored.w, to - from};
+        SDL_UpdateTexture(tile.handle.get(), &part, firstRow + std::ptrdiff_t{from - top} * size_.x + stored.x, pitch);
     }
 }
 

@@ -40,7 +40,10 @@ public:
 private:
     void allocate(SDL_Point size);
     void upload(const SDL_Surface& pixels);
-    void upload(const PngStream::Band& band);
+    // Rows of RGB, if the picture is opaque, or RGBA.
+    void upload(const Uint8* firstRow, std::size_t pitch, int top, int rows);
+    // Premultiplied rows, into each tile that holds some of them.
+    void uploadPremultiplied(const SDL_Color* firstRow, int top, int rows);
 
     SDL_Renderer& renderer_;
     int limit_;
