@@ -147,6 +147,11 @@ bool PngStream::isOpaque() {
     return *opaque_;
 }
 
+std::size_t PngStream::bytesToLend() {
+    const std::lock_guard lock(sharing().mutex);
+    return sharing().spareBytes;
+}
+
 void PngStream::decode(const std::stop_token& stop) {
     try {
         decodeBands(stop);

@@ -35,6 +35,8 @@ public:
     std::optional<Band> next();
     // Whether the picture has no alpha channel. Waits for its header.
     bool isOpaque();
+    // What the pictures being decoded may still borrow, all together.
+    static std::size_t bytesToLend();
 
 private:
     struct Held {
