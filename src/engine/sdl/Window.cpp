@@ -39,6 +39,7 @@ void returnPicturesToTheSystem() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);  // But not the small blocks that a driver takes anew for each frame.
+    mallopt(M_ARENA_MAX, 2);  // Else each thread that decodes a picture may keep what it freed in a heap of its own.
 #endif
 }
 
