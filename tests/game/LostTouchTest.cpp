@@ -146,6 +146,21 @@ TEST_F(LostTouchInARoom, AToolTakenAgainWhileItFliesBackIsInTheHandAtOnce) {
     EXPECT_GT(sprite(tool.carried.inHand()).position().x, 0) << "it stays under the finger";
 }
 
+TEST_F(LostTouch, TheRoomChooserGlidesOnAndEntersNoRoom) {
+    open("LevelScreen");
+    const Sprite& room = sprite(numbered("LS_Item_Dummy_%d.png", 1));
+    const Vec2 start = centreOf(room);
+    down(start);
+    move(start - Vec2{60, 0});
+    move(start - Vec2{120, 0});
+    cancel();
+    wait(3);
+    EXPECT_EQ(scene(), "LevelScreen");
+    EXPECT_LT(centreOf(room).x, start.x) << "the drag moved the view";
+    enterRoom(1);
+    EXPECT_EQ(scene(), "View1_BedRoom") << "a later tap still enters";
+}
+
 // These screens' buttons act when the finger lifts, so a lost press presses nothing.
 class LostTouchOnAButton : public LostTouch, public testing::WithParamInterface<std::string> {};
 
