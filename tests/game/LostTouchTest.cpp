@@ -122,8 +122,8 @@ TEST_F(LostTouchInARoom, TrashAndMoveItemsHopHomeAndTheHintComesBack) {
 
 TEST_F(LostTouchInARoom, AToolGoesBackToThePanelAndFallsSilent) {
     tidy();
-    for (std::size_t slot = 0; slot < sheet().slots.size(); ++slot) {
-        const Tool& tool = sheet().slots[slot].tool;
+    for (const auto& slot : sheet().slots) {
+        const Tool& tool = slot.tool;
         const Sprite& icon = sprite(tool.carried.picture);
         const Sprite& inHand = sprite(tool.carried.inHand());
         holdAndLose(centreOf(icon));

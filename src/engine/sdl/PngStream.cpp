@@ -149,7 +149,7 @@ void PngStream::decodeBands(const std::stop_token& stop) {
             Band band{top + first, std::min(rowsPerBand, count - first), {}};
             band.pixels.resize(width * static_cast<std::size_t>(band.rows));
             for (int y = 0; y < band.rows; ++y) {
-                premultiply(rows[static_cast<std::size_t>(first + y)], opaque,
+                premultiply(rows[static_cast<std::size_t>(first) + static_cast<std::size_t>(y)], opaque,
                             std::span(band.pixels).subspan(width * static_cast<std::size_t>(y), width));
             }
             if (!hand(std::move(band), stop)) return;
