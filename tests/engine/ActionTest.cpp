@@ -68,7 +68,7 @@ TEST_F(Actions, PassThroughTheirMiddleAndEndExactly) {
         {[] { return rotateTo(1, -10); }, &Node::rotation, -5, -10},
         {[] { return rotateTo(1, 350); }, &Node::rotation, 355, 350},
         {[] { return rotateBy(1, 720); }, &Node::rotation, 360, 720},
-        {[] { return fadeTo(1, 55); }, [](Node& n) { return static_cast<float>(n.opacity() / 2); }, 77, 27},
+        {[] { return fadeTo(1, 55); }, [](Node& n) { return static_cast<float>(n.opacity()); }, 155, 55},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);

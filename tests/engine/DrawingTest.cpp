@@ -193,7 +193,9 @@ TEST(TextureTiles, EachHoldsNoMoreThanTheLimitAndTogetherThePicture) {
         for (const auto& [part, stored] : grid) {
             EXPECT_LE(std::max(stored.w, stored.h), limit);
             for (int y = part.y; y < part.y + part.h; ++y) {
-                for (int x = part.x; x < part.x + part.w; ++x) ++drawn[static_cast<std::size_t>(y * picture.x + x)];
+                for (int x = part.x; x < part.x + part.w; ++x)
+                    ++drawn[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.x)) +
+                            static_cast<std::size_t>(x)];
             }
             // A pixel more on each side that has a neighbour, and none beyond the picture.
             EXPECT_EQ(stored.x, std::max(part.x - 1, 0));

@@ -25,8 +25,9 @@ std::vector<std::int16_t> fadedInPieces(const std::vector<int>& pieces) {
     FadeOut fade(frames);
     std::size_t start = 0;
     for (int piece : pieces) {
-        fade.apply(std::span(samples).subspan(start, 2 * piece), 2);
-        start += 2 * piece;
+        const auto length = 2 * static_cast<std::size_t>(piece);
+        fade.apply(std::span(samples).subspan(start, length), 2);
+        start += length;
     }
     return samples;
 }
@@ -46,7 +47,7 @@ TEST(FadingOut, FallsInSmallEqualStepsToSilenceHoweverTheDeviceAsks) {
             ASSERT_EQ(left, 0) << frame;
         }
     }
-    EXPECT_GT(whole[2 * (frames - 1)], 0);
+    EXPECT_GT(whole[2 * std::size_t{frames - 1}], 0);
 
     for (const std::vector<int>& pieces :
          {std::vector{1, 1199}, std::vector{440, 1, 1, 758}, std::vector{100, 100, 100, 100, 100, 700}}) {
@@ -56,7 +57,7 @@ TEST(FadingOut, FallsInSmallEqualStepsToSilenceHoweverTheDeviceAsks) {
 
 TEST(FadingOut, StartsAgainFromFullHeight) {
     FadeOut fade(frames);
-    std::vector<std::int16_t> samples(2 * frames, loud);
+    std::vector<std::int16_t> samples(2 * std::size_t{frames}, loud);
     fade.apply(samples, 2);
     std::vector<std::int16_t> again(4, loud);
     fade.apply(again, 2);

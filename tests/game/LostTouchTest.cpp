@@ -122,8 +122,8 @@ TEST_F(LostTouchInARoom, TrashAndMoveItemsHopHomeAndTheHintComesBack) {
 
 TEST_F(LostTouchInARoom, AToolGoesBackToThePanelAndFallsSilent) {
     tidy();
-    for (std::size_t slot = 0; slot < sheet().slots.size(); ++slot) {
-        const Tool& tool = sheet().slots[slot].tool;
+    for (const auto& slot : sheet().slots) {
+        const Tool& tool = slot.tool;
         const Sprite& icon = sprite(tool.carried.picture);
         const Sprite& inHand = sprite(tool.carried.inHand());
         holdAndLose(centreOf(icon));
@@ -144,6 +144,21 @@ TEST_F(LostTouchInARoom, AToolTakenAgainWhileItFliesBackIsInTheHandAtOnce) {
     step(30);
     EXPECT_THAT(centreOf(sprite(tool.carried.inHand())), testing::Not(IsNear(Vec2{-500, 0})));
     EXPECT_GT(sprite(tool.carried.inHand()).position().x, 0) << "it stays under the finger";
+}
+
+TEST_F(LostTouch, TheRoomChooserGlidesOnAndEntersNoRoom) {
+    open("LevelScreen");
+    const Sprite& room = sprite(numbered("LS_Item_Dummy_%d.png", 1));
+    const Vec2 start = centreOf(room);
+    down(start);
+    move(start - Vec2{60, 0});
+    move(start - Vec2{120, 0});
+    cancel();
+    wait(3);
+    EXPECT_EQ(scene(), "LevelScreen");
+    EXPECT_LT(centreOf(room).x, start.x) << "the drag moved the view";
+    enterRoom(1);
+    EXPECT_EQ(scene(), "View1_BedRoom") << "a later tap still enters";
 }
 
 // These screens' buttons act when the finger lifts, so a lost press presses nothing.

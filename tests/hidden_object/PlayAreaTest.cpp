@@ -311,6 +311,31 @@ TEST_F(Searching, AFingerHeldWhileAPopupOpensFindsNothingBeneathIt) {
     EXPECT_EQ(timesHeard(sounds::found), 0);
 }
 
+// The system may take a touch away: a lost tap finds nothing and a lost press presses nothing, and
+// a lost pinch leaves the picture where it was.
+TEST_F(Searching, LostTouchesFindAndPressNothing) {
+    enter(2);
+    const int wanted = named().at(0);
+    down(centreOf(object(wanted)));
+    cancel();
+    down({400, 400}, 1);
+    down({600, 400}, 2);
+    move({300, 400}, 1);
+    cancel(1);
+    cancel(2);
+    wait(1);
+    EXPECT_EQ(timesHeard(sounds::found) + timesHeard(sounds::wrong), 0);
+    find(wanted);
+    EXPECT_EQ(timesHeard(sounds::found), 1) << "a plain tap still finds";
+
+    tap("HO_Back.png");
+    waitForInput();
+    down(centreOf(sprite("Pause_Resume.png")));
+    cancel();
+    wait(1);
+    EXPECT_THAT(screens(), ElementsAre("HO_PlayArea_2", "HO_PauseScreen"));
+}
+
 TEST_F(Searching, QuittingScoresNothing) {
     enter(3);
     find(named().at(0));

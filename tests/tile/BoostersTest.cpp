@@ -165,5 +165,31 @@ TEST_F(TileBoosters, OneVideoGivesTwoBoostersHoweverOftenClaimIsTapped) {
     EXPECT_NE(kinds(), before);
 }
 
+// A lost touch: the tile that came down under it stays taken, and a booster under it presses nothing.
+TEST_F(TileBoosters, ALostTouchPressesNoBoosterAndLeavesTheBoardPlaying) {
+    play(2);
+    const int first = freeTiles().front();
+    down(centreOf(tile(first)));
+    cancel();
+    wait(1);
+    EXPECT_THAT(panel(), ElementsAre(first));
+
+    for (const std::string_view button : {hintButton, undoButton, shuffleButton}) {
+        const std::vector<int> before = kinds();
+        down(centreOf(sprite(button)));
+        cancel();
+        wait(2);
+        EXPECT_THAT(screens(), ElementsAre("Tile_PlayArea")) << button;
+        EXPECT_EQ(kinds(), before) << button;
+        EXPECT_THAT(panel(), ElementsAre(first)) << button;
+        EXPECT_TRUE(highlightedTiles().empty()) << button;
+    }
+    for (const std::string_view key : {keys::hints, keys::undos, keys::shuffles}) EXPECT_EQ(saved(key), 2) << key;
+
+    tap(tile(freeTiles().front()));
+    wait(1);
+    EXPECT_EQ(panel().size(), 2u) << "the board plays on";
+}
+
 }  // namespace
 }  // namespace game

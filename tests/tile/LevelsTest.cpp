@@ -40,8 +40,12 @@ MATCHER_P2(IsBetween, low, high, "") { return arg >= low && arg <= high; }
 
 void expectFitsTheScreen(const Level& level) {
     const Framing& framing = level.framing;
-    const auto shownX = [&](int x) { return framing.boardPosition.x + framing.boardScale * x; };
-    const auto shownY = [&](int y) { return framing.boardPosition.y + framing.boardScale * y; };
+    const auto shownX = [&](int x) {
+        return static_cast<float>(framing.boardPosition.x) + framing.boardScale * static_cast<float>(x);
+    };
+    const auto shownY = [&](int y) {
+        return static_cast<float>(framing.boardPosition.y) + framing.boardScale * static_cast<float>(y);
+    };
     const auto [left, right] = std::ranges::minmax(level.layout.homes(), {}, &Spot::x);
     const auto [bottom, top] = std::ranges::minmax(level.layout.homes(), {}, &Spot::y);
     EXPECT_THAT((std::array{shownX(left.x), shownX(right.x)}), testing::Each(IsBetween(-250, 466)));

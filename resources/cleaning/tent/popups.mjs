@@ -15,8 +15,13 @@ const tools = [
 const posed = (id, pose) => at(0, 0, part(`camp-${id}`), pose);
 
 const boxPlace = [513, 474];
-const hollows = tools.map(({id, place, inBox}) =>
-    placed(place, `<g filter="url(#camp-hollow)">${posed(id, inBox)}</g>`));
+// Each hollow is dark, with pale marks inside its edge that only a tool lying in it hides.
+const hollows = tools.map(({id, place, inBox}, i) => placed(place, `
+    <g filter="url(#camp-hollow)">${posed(id, inBox)}</g>
+    <mask id="camp-hollow-floor-${i}"><g filter="url(#camp-hollow-floor)">${posed(id, inBox)}</g></mask>
+    <rect x="-120" y="-120" width="240" height="240" fill="url(#camp-hollow-stripes)"
+          mask="url(#camp-hollow-floor-${i})"/>
+    <g filter="url(#camp-hollow-edge)">${posed(id, inBox)}</g>`));
 
 const boxPopup = [
   backdrop('PA6_Tent_Box_Big.png', boxPlace,

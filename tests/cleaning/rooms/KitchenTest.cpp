@@ -209,8 +209,11 @@ TEST_F(Kitchen, TheHammerIsNeverLostOffTheScreenOrOutOfTheHand) {
     carry(hammer, overTopPart);
     EXPECT_FALSE(sees(topPart));
 
-    wait(1);  // It is in mid-swing.
+    wait(1);  // It is in mid-swing,
+    for (int frame = 0; frame < 30 && sprite(hammer).rotation() == 0; ++frame) step();
+    ASSERT_NE(sprite(hammer).rotation(), 0) << "and tilted";
     down(centreOf(sprite(hammer)));
+    EXPECT_EQ(sprite(hammer).rotation(), 0) << "it stands upright in the hand";
     move(inPopup(overBottomPart));
     wait(1.5f);
     up(inPopup(overBottomPart));
