@@ -14,11 +14,13 @@ struct Shape {
     int height;
     int channels;  // 3 for RGB, 4 for RGBA.
     bool interlaced = false;
+
+    std::size_t pitch() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(channels); }
 };
 
 // Every byte differs from its neighbours, so that a row or a channel out of place shows.
 std::vector<Uint8> patternFor(const Shape& shape) {
-    std::vector<Uint8> bytes(static_cast<std::size_t>(shape.width * shape.height * shape.channels));
+    std::vector<Uint8> bytes(shape.pitch() * static_cast<std::size_t>(shape.height));
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<Uint8>(i * 7 + i / 251);
     return bytes;
 }
@@ -39,9 +41,8 @@ std::string pngOf(const Shape& shape, const std::vector<Uint8>& bytes) {
                  shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_bytep> rows;
-    const auto pitch = static_cast<std::size_t>(shape.width * shape.channels);
     for (int y = 0; y < shape.height; ++y)
-        rows.push_back(const_cast<Uint8*>(&bytes[pitch * static_cast<std::size_t>(y)]));
+        rows.push_back(const_cast<Uint8*>(&bytes[shape.pitch() * static_cast<std::size_t>(y)]));
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -61,8 +62,8 @@ TEST(PngStream, HandsOverEveryRowOnceInOrderAndGivesBackWhatItBorrowed) {
             PngStream stream("test.png", pngOf(shape, expected));
             EXPECT_EQ(stream.isOpaque(), shape.channels == 3);
             while (const auto band = stream.next()) {
-                ASSERT_EQ(band->pitch, static_cast<std::size_t>(shape.width * shape.channels));
-                ASSERT_EQ(band->top * static_cast<int>(band->pitch), static_cast<int>(received.size()));
+                ASSERT_EQ(band->pitch, shape.pitch());
+                ASSERT_EQ(static_cast<std::size_t>(band->top) * band->pitch, received.size());
                 received.insert(received.end(), band->bytes.get(),
                                 band->bytes.get() + band->pitch * static_cast<std::size_t>(band->rows));
             }
