@@ -23,7 +23,6 @@ public:
     InputPause& operator=(InputPause&& other) noexcept;
     ~InputPause() { release(); }
 
-    bool isHeld() const { return holders_ != nullptr; }
     void release();
 
 private:
