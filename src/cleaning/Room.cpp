@@ -115,7 +115,7 @@ void Room::openTask() {
     sheet_.tasks[currentTask_].openPopup(*this);
 }
 
-void Room::taskSolved() {
+void Room::taskSolved(bool inputStaysOff) {
     popupOpen_ = false;
     const Task& task = sheet_.tasks[currentTask_];
     const auto [object, companion] = tasks_[currentTask_];
@@ -125,6 +125,7 @@ void Room::taskSolved() {
 
     if (++currentTask_ < tasks_.size()) return hints_->Blink(tasks_[currentTask_].object->position(), 1.0f);
     phase_ = Phase::Finished;
+    if (inputStaysOff) holdInputToTheEnd();
     scheduleOnce(&Room::LevelCompleted, 1.0f);
 }
 
@@ -138,7 +139,7 @@ void Room::callLevelCompleted() { open<LevelComplete>(*this, levelCompleteZ); }
 
 void Room::onBackKey() {
     ReplaceBack();
-    setKeypadEnabled(false);
+    silenceBackKey();
 }
 
 void Room::ReplaceBack() {

@@ -12,8 +12,9 @@ class ToolPanel;
 class Room : public Screen {
 public:
     const RoomSheet& sheet() const { return sheet_; }
-    // Called by the open task popup when it has been solved.
-    void taskSolved();
+    // Called by the open task popup when it has been solved. After the last task, input may stay off
+    // until the level-complete popup is up; after any other, the next task must be open to a tap.
+    void taskSolved(bool inputStaysOff = false);
 
 protected:
     explicit Room(const RoomSheet& sheet) : sheet_(checked(sheet)), tasks_(sheet.tasks.size()) {}

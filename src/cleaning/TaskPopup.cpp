@@ -157,8 +157,7 @@ void TaskPopup::finish(float seconds, Ending ending) {
 
 void TaskPopup::LevelComplete() {
     auto& room = dynamic_cast<Room&>(*parent());
-    if (ending_ == Ending::InputStaysOff) room.holdInputUntilNextPopup();
-    room.taskSolved();
+    room.taskSolved(ending_ == Ending::InputStaysOff);
     removeFromParent();
 }
 

@@ -92,7 +92,7 @@ protected:
     enum class Ending {
         InputOn,        // The player may go on touching while the popup waits to close.
         InputOff,       // Input is off from now until the popup has closed,
-        InputStaysOff,  // and after that, until the room opens its next popup.
+        InputStaysOff,  // and, after the room's last task, until its level-complete popup is up.
     };
     // The one way a popup closes: after `seconds`, or at once, it reports to the room and goes.
     void finish(float seconds, Ending ending = Ending::InputOn);
