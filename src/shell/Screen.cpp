@@ -12,8 +12,8 @@ Action soundEffect(std::string_view name) {
 
 void Screen::start() {
     init();
-    if (input_ == Input::Untouched) return;
-    if (input_ == Input::Off) return holdInputToTheEnd();
+    if (input_ == Input::AsFound && !dispatcher().isPaused()) return;
+    if (input_ == Input::Off || input_ == Input::AsFound) return holdInputToTheEnd();
     debounce_ = dispatcher().pause();
     scheduleOnce(&Screen::endFirstSecond, 1.0f);
     if (input_ != Input::BackKeyAfterTwo) return;

@@ -57,7 +57,7 @@ protected:
         AfterOneSecond,   // The back key too.
         BackKeyAfterTwo,  // The back key a second later.
         Off,              // For the whole life of the screen.
-        Untouched,
+        AsFound,          // It takes none, and keeps input off while it stays if it was off when it came.
     };
 
     explicit Screen(Input input = Input::AfterOneSecond) : input_(input) {}
