@@ -12,7 +12,7 @@ Action soundEffect(std::string_view name) {
 
 void Screen::start() {
     init();
-    if (input_ == Input::AsFound && !dispatcher().isPaused()) return;
+    if (input_ == Input::Untouched || (input_ == Input::AsFound && !dispatcher().isPaused())) return;
     if (input_ == Input::Off || input_ == Input::AsFound) return holdInputToTheEnd();
     debounce_ = dispatcher().pause();
     scheduleOnce(&Screen::endFirstSecond, 1.0f);

@@ -58,6 +58,7 @@ protected:
         BackKeyAfterTwo,  // The back key a second later.
         Off,              // For the whole life of the screen.
         AsFound,          // It takes none, and keeps input off while it stays if it was off when it came.
+        Untouched,        // It takes none, and pauses nothing.
     };
 
     explicit Screen(Input input = Input::AfterOneSecond) : input_(input) {}
