@@ -50,7 +50,7 @@ void View3_Kabat_Popup::pickHammer() {
 
 void View3_Kabat_Popup::dropHammer() {
     const auto part =
-        std::ranges::find_if(looseParts_, [this](const LoosePart& each) { return hammer_->touches(*each.sprite); });
+        std::ranges::find_if(looseParts_, [this](const LoosePart& each) { return lands(*hammer_, *each.sprite); });
     if (part == looseParts_.end()) return;  // A miss stays where it is.
     strike(*part);
     looseParts_.erase(part);
