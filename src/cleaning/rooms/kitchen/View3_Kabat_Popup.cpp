@@ -62,7 +62,10 @@ void View3_Kabat_Popup::strike(const LoosePart& part) {
     hints().HideRound1();
     part.sprite->setPicture(mendedPart);
     hammer_->setPosition(part.hammerPlace);
-    hammer_->run(sequence(delay(0.2f), repeat(5, stroke(sounds::hammer)), moveTo(0.3f, hammer_->home())));
+    constexpr int blows = 5;
+    hammer_->run(sequence(delay(0.2f), repeat(blows, stroke(sounds::none)), moveTo(0.3f, hammer_->home())));
+    // The popup keeps the hit's sounds, which go on if the hammer is caught again.
+    run(sequence(delay(0.2f), strokeSounds(blows, sounds::hammer)));
 }
 
 }  // namespace game
