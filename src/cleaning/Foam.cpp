@@ -42,6 +42,7 @@ bool Foam::RemoveBubble() {
         fadeDirt();
         const Vec2 place = patch->position();
         if (!rubbing_.wearDown(*patch, wiping)) continue;
+        dirtLeft_ = 0;
         dirt_.front()->setOpacity(0);
         celebrate(place);
     }
@@ -51,8 +52,9 @@ bool Foam::RemoveBubble() {
 }
 
 void Foam::fadeDirt() {
-    if (dirt_.front()->opacity() < wiping.clearAt) return;
-    for (Sprite* dirt : dirt_) dirt->setOpacity(dirt->opacity() - wiping.step);
+    if (dirtLeft_ < wiping.clearAt) return;
+    dirtLeft_ -= wiping.step;
+    for (Sprite* dirt : dirt_) dirt->setOpacity(dirtLeft_);
 }
 
 void Foam::celebrate(Vec2 place) {

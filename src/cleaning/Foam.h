@@ -22,6 +22,8 @@ private:
 
     std::vector<Dirt*> patches_;
     std::vector<engine::Sprite*> dirt_;
+    // How much of the dirt under the foam is left, which its opacity shows.
+    int dirtLeft_ = 255;
     Rubbing& rubbing_;
     Hand_Indication* bursts_;
 };

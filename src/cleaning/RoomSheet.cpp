@@ -35,6 +35,9 @@ const RoomSheet& checked(const RoomSheet& sheet) {
     if (sheet.trash.places.empty()) refuse("has no trash");
     if (sheet.moveItems.places.size() != sheet.arranged.places.size())
         refuse("has not one arranged place for each thing out of place");
+    // A thing out of place is picked up together with the piece of trash of its number.
+    if (sheet.moveItems.places.size() > sheet.trash.places.size())
+        refuse("has more things out of place than pieces of trash");
     if (sheet.tasks.empty() || sheet.tasks.size() > 3) refuse("needs one to three tasks");
 
     std::vector<const Family*> families{&sheet.trash, &sheet.moveItems, &sheet.arranged};

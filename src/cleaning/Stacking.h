@@ -1,5 +1,5 @@
-// The z orders that the cleaning mode gives in more than one place: what draws over what in a room
-// and in a task popup.
+// The z orders and the faint opacities that the cleaning mode gives in more than one place: what
+// draws over what in a room and in a task popup, and how faint a mere outline is.
 #pragma once
 
 namespace game {
@@ -13,5 +13,12 @@ inline constexpr int toolInHandZ = 1000;    // A room's tool, over everything el
 // over a thing in the hand, once it is let go.
 inline constexpr int carriedZ = 10;
 inline constexpr int letGoZ = 1;
+
+// A place in a room that shows, while something is held, where a thing out of place belongs,
+inline constexpr int arrangedGhostOpacity = 150;
+// and a place in a task popup that shows where the held part goes.
+inline constexpr int ghostOpacity = 180;
+// A tool on the room's panel whose dirt is all gone.
+inline constexpr int doneToolOpacity = 180;
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 void TaskPopup::init() {
     add<Dimmer>(Dimmer::light, Dimmer::Blocks::Nothing);
     content_ = add<Layer>();
-    content_->setZ(2);
+    content_->setZ(contentZ);
     content_->setScale(contentScale());
     hints_ = content_->add<Hand_Indication>(hintsZ);
     rubbing_ = content_->add<Rubbing>(*hints_);

@@ -5,11 +5,6 @@
 using namespace engine;
 
 namespace game {
-namespace {
-
-constexpr int ghostOpacity = 150;
-
-}  // namespace
 
 void Tidying::addMoveItems() {
     const auto addOne = [this](const Family& family, std::size_t i) {
@@ -52,7 +47,7 @@ void Tidying::pickMoveItem(std::size_t index) {
     playSound(sounds::tap);
     moveItems_[index].item->stopActions();  // It may still be hopping home.
     moveItems_[index].item->setZ(carriedZ);
-    showGhosts(ghostOpacity);
+    showGhosts(arrangedGhostOpacity);
 }
 
 void Tidying::drop(Held held) { held.isTrash ? dropTrash(held.index) : dropMoveItem(held.index); }
@@ -60,6 +55,7 @@ void Tidying::drop(Held held) { held.isTrash ? dropTrash(held.index) : dropMoveI
 void Tidying::dropTrash(std::size_t index) {
     scheduleOnce(&Tidying::TrashhandIndication, 2.0f);
     if (!bin_->receive(*trash_[index], sheet_.trash.places[index], interfaceScale(), hand_)) return;
+    isBinned_[index] = true;
     trashLeftLabel_->setText(std::to_string(--trashLeft_));
     if (trashLeft_ == 0) bin_->slideOut();
 }
@@ -93,11 +89,11 @@ void Tidying::showGhosts(int opacity) {
 bool Tidying::isDone() const { return trashLeft_ == 0 && std::ranges::all_of(moveItems_, &MoveItem::isPlaced); }
 
 void Tidying::TrashhandIndication() {
-    const auto trash = std::ranges::find_if(trash_, &Sprite::isVisible);
+    const auto trash = std::ranges::find(isBinned_, false);
     const auto item = std::ranges::find(moveItems_, false, &MoveItem::isPlaced);
-    if (trash != trash_.end()) {
+    if (trash != isBinned_.end()) {
         hints_.HideHand();
-        hints_.OneWayMove((*trash)->position(), bin_->position(), 0.1f);
+        hints_.OneWayMove(trash_[static_cast<std::size_t>(trash - isBinned_.begin())]->position(), bin_->position(), 0.1f);
     } else if (item != moveItems_.end()) {
         hints_.HideHand();
         hints_.Blink(sheet_.moveItems.places[static_cast<std::size_t>(item - moveItems_.begin())], 1.0f);

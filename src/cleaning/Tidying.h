@@ -12,7 +12,10 @@ class Tidying : public engine::Node {
 public:
     Tidying(const RoomSheet& sheet, Hand_Indication& hints, Hand& hand) : sheet_(sheet), hints_(hints), hand_(hand) {}
 
-    void addTrash() { trash_ = sheet_.trash.addTo(*parent()); }
+    void addTrash() {
+        trash_ = sheet_.trash.addTo(*parent());
+        isBinned_.assign(trash_.size(), false);
+    }
     void addMoveItems();
     void addDustbin();
 
@@ -46,6 +49,7 @@ private:
     Hand_Indication& hints_;
     Hand& hand_;
     std::vector<engine::Sprite*> trash_;
+    std::vector<bool> isBinned_;
     std::vector<MoveItem> moveItems_;
     Dustbin* bin_ = nullptr;
     engine::Label* trashLeftLabel_ = nullptr;

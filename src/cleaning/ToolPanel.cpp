@@ -25,7 +25,7 @@ void ToolPanel::Slot::become(State next) {
     switch (next) {
         case State::Available: return icon->setOpacity(255);
         case State::InUse: return icon->setOpacity(0);
-        case State::Done: return icon->setOpacity(180);
+        case State::Done: return icon->setOpacity(doneToolOpacity);
     }
 }
 

@@ -31,8 +31,8 @@ void HO_LevelComplete::init() {
     addNumber(objectsToFind(finishedStage), {684, 500});
     coinsWon_ = addNumber(coinsForStage, {688, 400});
     addLater("HO_LCS_Coin.png", {632, 398}, 0.6f);
-    videoButton_ = addLater("HO_LCS_VideoBtn.png", {635, 274}, 1.0f);
-    continueButton_ = addLater("HO_LCS_Continue.png", {400, 264}, 1.2f);
+    videoButton_ = addLater("HO_LCS_VideoBtn.png", {635, 274}, 1.0f, &offersVideo_);
+    continueButton_ = addLater("HO_LCS_Continue.png", {400, 264}, 1.2f, &canContinue_);
     popup_->add<ProgressBar>("LS_StarProgressBG.png", "LS_StarProgress.png", Vec2{520, 618})
         ->slide(shared.PreProgress, std::min(progress, fullProgress));
     video_ = add<RewardedVideoWait>(dimmerOpacity, [this] { grantVideoCoins(); });
@@ -48,30 +48,34 @@ Label* HO_LevelComplete::addNumber(int number, Vec2 position) {
     return label;
 }
 
-Sprite* HO_LevelComplete::addLater(std::string_view picture, Vec2 position, float wait) {
+Sprite* HO_LevelComplete::addLater(std::string_view picture, Vec2 position, float wait, bool* isUp) {
     auto* sprite = popup_->add<Sprite>(picture, position);
     sprite->hide();
-    sprite->run(sequence(delay(wait), showSelf(), rotateTo(0.1f, 10), rotateTo(0, 0)));
+    sprite->run(sequence(delay(wait), showSelf(), call([isUp] {
+                             if (isUp) *isUp = true;
+                         }),
+                         rotateTo(0.1f, 10), rotateTo(0, 0)));
     return sprite;
 }
 
 void HO_LevelComplete::onTouchesEnded(const Touch& touch) {
-    const auto isTapped = [point = popup_->toLocal(touch.location)](const Sprite& button) {
-        return button.isVisible() && button.contains(point);
+    const auto isTapped = [point = popup_->toLocal(touch.location)](const Sprite& button, bool isUp) {
+        return isUp && button.contains(point);
     };
-    if (isTapped(*continueButton_)) return pressButton(*continueButton_, ChangeLevel, sounds::none);
+    if (isTapped(*continueButton_, canContinue_)) return pressButton(*continueButton_, ChangeLevel, sounds::none);
     const auto watch = [this] { askForVideo(); };
-    if (isTapped(*videoButton_)) pressButton(*videoButton_, watch, sounds::none);
+    if (isTapped(*videoButton_, offersVideo_)) pressButton(*videoButton_, watch, sounds::none);
 }
 
 void HO_LevelComplete::askForVideo() {
     // A late reward may have used the offer up while its button was being pressed again.
-    if (videoButton_->isVisible()) video_->Replace_Video();
+    if (offersVideo_) video_->Replace_Video();
 }
 
 void HO_LevelComplete::grantVideoCoins() {
     addCoins(coinsForStageVideo);
     coinsWon_->setText(std::to_string(coinsForStage + coinsForStageVideo));
+    offersVideo_ = false;
     videoButton_->hide();
     videoButton_->park();
     continueButton_->setPosition({522, 264});

@@ -15,7 +15,8 @@ public:
 private:
     void init() override;
     engine::Label* addNumber(int number, engine::Vec2 position);
-    engine::Sprite* addLater(std::string_view picture, engine::Vec2 position, float wait);
+    // Appears after `wait`, and then sets `isUp` if given.
+    engine::Sprite* addLater(std::string_view picture, engine::Vec2 position, float wait, bool* isUp = nullptr);
 
     void onTouchesEnded(const engine::Touch& touch) override;
     void askForVideo();
@@ -26,6 +27,8 @@ private:
     engine::Label* coinsWon_ = nullptr;
     engine::Sprite* videoButton_ = nullptr;
     engine::Sprite* continueButton_ = nullptr;
+    bool offersVideo_ = false;
+    bool canContinue_ = false;
     RewardedVideoWait* video_ = nullptr;
 };
 

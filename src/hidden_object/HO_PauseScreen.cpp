@@ -10,7 +10,7 @@ namespace game {
 void HO_PauseScreen::init() {
     add<Dimmer>(dimmerOpacity);
     auto* content = add<Layer>();
-    content->setZ(2);
+    content->setZ(contentZ);
     content->setScale(0);
     content->run(easeBackOut(scaleTo(0.3f, interfaceScale())));
     content->add<Sprite>("Pause_Popup.png", windowCentre);

@@ -74,7 +74,7 @@ void PlayArea::addHidingPlace() {
     auto* zoom = add<Scroll_Scale>();
     place_ = zoom->add<HidingPlace>(sheet_);
     place_->setPosition(windowCentre * -1);
-    place_->setZ(2);
+    place_->setZ(contentZ);
     const Vec2 half = place_->pictureSize().centre();
     zoom->SetPanBoundsRect({-half.x, -half.y, half.x, half.y});
     zoom->setScale(1);
@@ -87,10 +87,11 @@ void PlayArea::addIntroBanner() {
     dimmer->run(sequence(delay(4.0f), hideSelf()));
 
     constexpr Vec2 lift{0, 500};
-    introBanner_ = add<Sprite>("HO_Border.png", windowCentre + lift);
-    introBanner_->setZ(effectsZ);
-    introBanner_->run(sequence(delay(0.5f), easeBackOut(moveBy(0.5f, lift * -1)), delay(2.5f),
-                               easeBackOut(moveBy(0.5f, lift)), hideSelf()));
+    auto* banner = add<Sprite>("HO_Border.png", windowCentre + lift);
+    banner->setZ(effectsZ);
+    isIntroducing_ = true;
+    banner->run(sequence(delay(0.5f), easeBackOut(moveBy(0.5f, lift * -1)), delay(2.5f),
+                         easeBackOut(moveBy(0.5f, lift)), hideSelf(), call([this] { isIntroducing_ = false; })));
 }
 
 void PlayArea::showFirstHint() {
@@ -101,7 +102,7 @@ void PlayArea::showFirstHint() {
 }
 
 bool PlayArea::onTouchesBegan(const Touch& touch) {
-    if (introBanner_ && introBanner_->isVisible()) return true;
+    if (isIntroducing_) return true;
     const Vec2 point = toLocal(touch.location);
     tapStart_ = point;
     if (hintButton_->contains(point)) {

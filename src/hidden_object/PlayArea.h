@@ -54,7 +54,7 @@ private:
     engine::ParticleSystem* hintButtonFlash_ = nullptr;
     engine::Sprite* pauseButton_ = nullptr;
     engine::Label* clock_ = nullptr;
-    engine::Sprite* introBanner_ = nullptr;
+    bool isIntroducing_ = false;
     std::array<NameSlot, Targets::slotCount> slots_;
 
     std::optional<engine::Vec2> tapStart_;  // While the touch can still turn out to be a tap.

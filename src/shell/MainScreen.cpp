@@ -16,7 +16,7 @@ void MainScreen::init() {
     add<Sprite>("MS_BG.png", windowCentre);
 
     content_ = add<Layer>();
-    content_->setZ(2);
+    content_->setZ(contentZ);
     content_->setPosition({0, -50});
     content_->setScale(contentScale());
 

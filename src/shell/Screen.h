@@ -20,6 +20,9 @@
 
 namespace game {
 
+// Where a screen or popup lays its content: over its background and its dimmer.
+inline constexpr int contentZ = 2;
+
 // Shrinks a button to nine tenths of its resting scale and back.
 engine::Action press(engine::Vec2 restingScale);
 // An action that plays a sound once.

@@ -1,5 +1,7 @@
 #include "cleaning/rooms/bedroom/View1_Pillow_Popup.h"
 
+#include "cleaning/Stacking.h"
+
 using namespace engine;
 
 namespace game {
@@ -22,7 +24,6 @@ constexpr auto pinFrame = "PA1_Pin_Move_Tool_%d.png";
 constexpr Vec2 fillingPlace{517, 470};
 constexpr int pinCount = 9;
 constexpr int pinsFollowedByHint = 3;
-constexpr int ghostOpacity = 180;
 
 }  // namespace
 

@@ -43,13 +43,14 @@ void View1_Sofa_Popup::addDraggables() {
 }
 
 void View1_Sofa_Popup::dropPliers() {
-    for (const BrokenPiece& piece : pieces_) {
-        if (piece.sprite->isVisible() && lands(*heldPliers_, *piece.sprite)) return pull(piece);
+    for (BrokenPiece& piece : pieces_) {
+        if (!piece.isPulledOut && lands(*heldPliers_, *piece.sprite)) return pull(piece);
     }
     putBack();
 }
 
-void View1_Sofa_Popup::pull(const BrokenPiece& piece) {
+void View1_Sofa_Popup::pull(BrokenPiece& piece) {
+    piece.isPulledOut = true;
     const auto tug = [] { return sequence(delay(0.5f), moveBy(0.7f, {-400, 0})); };
     pauseInput(1.5f);
     heldPliers_->setPosition(piece.grip);
@@ -59,7 +60,7 @@ void View1_Sofa_Popup::pull(const BrokenPiece& piece) {
 }
 
 void View1_Sofa_Popup::afterPull() {
-    if (std::ranges::any_of(pieces_, &Sprite::isVisible, &BrokenPiece::sprite)) return showDragHint(*pliers_, *tear_);
+    if (!std::ranges::all_of(pieces_, &BrokenPiece::isPulledOut)) return showDragHint(*pliers_, *tear_);
     stage_ = Stage::FitSpring;
     showDragHint(*newSpring_, *tear_);
 }

@@ -13,12 +13,13 @@ private:
     struct BrokenPiece {
         engine::Sprite* sprite = nullptr;
         engine::Vec2 grip;  // Where the pliers go to take hold of it.
+        bool isPulledOut = false;
     };
 
     void addContent() override;
     void addDraggables();
     void dropPliers();
-    void pull(const BrokenPiece& piece);
+    void pull(BrokenPiece& piece);
     void afterPull();
     void dropSpring();
     void dropNeedle();

@@ -1,11 +1,12 @@
 #include "cleaning/rooms/tent/View_6_Tent_Box.h"
 
+#include "cleaning/Stacking.h"
+
 using namespace engine;
 
 namespace game {
 namespace {
 
-constexpr int ghostOpacity = 180;
 constexpr float jumpTime = 0.5f;
 
 }  // namespace
