@@ -1,6 +1,8 @@
 // A touch that the system takes away, as a phone does for a call or a pulled-down shade: whatever
 // the finger held goes back where it came from, looped sounds stop, and nothing counts as dropped
 // or tapped.
+#include "app/Rooms.h"
+#include "routes.h"
 #include "support/RoomPlayer.h"
 
 using namespace engine;
@@ -83,13 +85,11 @@ TEST_P(LostTouchInATaskPopup, PutsBackWhatWasHeldAndLeavesTheTaskAsItWas) {
 }
 
 std::vector<Task> everyTask() {
-    const std::vector<std::pair<std::string, std::size_t>> rooms{
-        {"View1_BedRoom", 3}, {"View2_BathRoom", 3}, {"View3_Kitchen", 2},   {"View4_Garden", 2},
-        {"View_5_Beach", 2},  {"View_6_Tent", 2},    {"View_7_Swimming", 3}, {"View_8_Bus", 3},
-    };
     std::vector<Task> tasks;
-    for (const auto& [room, count] : rooms) {
-        for (std::size_t index = 0; index < count; ++index) tasks.push_back({room, index});
+    for (const RouteEntry& route : allRoutes()) {
+        const RoomEntry* room = roomOf(route.route);
+        for (int index = 0; room && index < room->tasks; ++index)
+            tasks.push_back({classNameOf(route.screen), static_cast<std::size_t>(index)});
     }
     return tasks;
 }

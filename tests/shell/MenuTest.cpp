@@ -1,3 +1,5 @@
+#include "app/Rooms.h"
+#include "routes.h"
 #include "support/Player.h"
 
 using namespace engine;
@@ -88,6 +90,12 @@ TEST_F(Menus, TheLoadingScreenRoutesBySelectedLevel) {
                                   "View_8_Bus",    stays,
                                   "LevelScreen",   "HO_LevelScreen",
                                   "Tile_PlayArea", stays};
+    for (const RouteEntry& route : allRoutes()) {
+        if (const RoomEntry* room = roomOf(route.route)) {
+            EXPECT_EQ(classNameOf(route.screen), destinations.at(static_cast<std::size_t>(room->number)))
+                << "the rooms table";
+        }
+    }
     for (std::size_t level = 0; level < destinations.size(); ++level) {
         loadDestination(static_cast<int>(level));
         step(120);

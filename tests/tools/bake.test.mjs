@@ -56,3 +56,16 @@ test('all that the game names is baked, and nothing else', () => {
   assert.deepEqual(patterns.filter(pattern => !files.some(file => pattern.test(file))), []);
   assert.deepEqual(files.filter(file => !patterns.some(pattern => pattern.test(file))), []);
 });
+
+test('the room chooser draws each room where the game puts it, in the order of the rooms table', async () => {
+  const table = fs.readFileSync(path.join(root, 'src/app/Rooms.h'), 'utf8');
+  const rows = [...table.matchAll(/\{(\d+), Route::\w+, \{\{([\d.]+), ([\d.]+)\}/g)]
+      .map(([, number, x, y]) => ({number: Number(number), centre: [Number(x), 768 - Number(y)]}));
+  const {default: drawings} = await import(path.join(root, 'resources/cleaning/chooser/places.mjs'));
+  const centres = drawings.flat(Infinity).filter(row => /^LS_Item_\d+\.png$/.test(row.name)).map(row => {
+    const [left, top, width, height] = row.svg.match(/viewBox="([^"]+)"/)[1].split(' ').map(Number);
+    return {number: Number(row.name.match(/\d+/)[0]), centre: [left + width / 2, top + height / 2]};
+  });
+  assert.equal(rows.length, 8);
+  assert.deepEqual(centres, rows);
+});
