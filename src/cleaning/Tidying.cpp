@@ -93,7 +93,8 @@ void Tidying::TrashhandIndication() {
     const auto item = std::ranges::find(moveItems_, false, &MoveItem::isPlaced);
     if (trash != isBinned_.end()) {
         hints_.HideHand();
-        hints_.OneWayMove(trash_[static_cast<std::size_t>(trash - isBinned_.begin())]->position(), bin_->position(), 0.1f);
+        hints_.OneWayMove(trash_[static_cast<std::size_t>(trash - isBinned_.begin())]->position(), bin_->position(),
+                          0.1f);
     } else if (item != moveItems_.end()) {
         hints_.HideHand();
         hints_.Blink(sheet_.moveItems.places[static_cast<std::size_t>(item - moveItems_.begin())], 1.0f);

@@ -165,7 +165,8 @@ void PlayArea::DelayTimeMethod(int wrongObject) {
 template <class Popup>
 void PlayArea::pressToOpen(Sprite& button) {
     tapStart_.reset();  // A finger that is held until the popup is up must not tap through it.
-    pressButton(button, [this] { open<Popup>(*this, overlayZ); }, sounds::none, interfaceScale());
+    pressButton(
+        button, [this] { open<Popup>(*this, overlayZ); }, sounds::none, interfaceScale());
 }
 
 void PlayArea::buyHint() {

@@ -27,7 +27,8 @@ void Tile_Level_Failed::init() {
 void Tile_Level_Failed::CloseAction() {
     // Once the player has closed the offer, a late reward no longer continues the level.
     video_->stopWaiting();
-    pressButton(content(), [] { cutTo(Route::Tile_PlayArea); }, sounds::button, plainScale);
+    pressButton(
+        content(), [] { cutTo(Route::Tile_PlayArea); }, sounds::button, plainScale);
 }
 
 void Tile_Level_Failed::playOn() {

@@ -231,9 +231,7 @@ TEST_F(RoomSkeleton, ASheetThatItCannotPlayIsRefusedWhenTheRoomIsBuilt) {
                   "leaves Scenery out"},
              Case{[](RoomSheet& bad) { bad.backToFront.push_back(Tier::Trash); }, "lays out Trash more than once"},
              Case{[](RoomSheet& bad) { bad.arranged.places.pop_back(); }, "not one arranged place for each"},
-             Case{[](RoomSheet& bad) {
-                      bad.trash.places.resize(bad.moveItems.places.size() - 1);
-                  },
+             Case{[](RoomSheet& bad) { bad.trash.places.resize(bad.moveItems.places.size() - 1); },
                   "more things out of place than pieces of trash"},
              Case{[](RoomSheet& bad) {
                       bad.trash.variants = {1, 2};

@@ -10,8 +10,8 @@ namespace {
 struct Leaving {
     std::string name;
     std::function<void(RoomPlayer&)> reach;
-    std::string press;   // The picture of the button that leaves.
-    std::string second;  // Another button on the same screen.
+    std::string press;                // The picture of the button that leaves.
+    std::string second;               // Another button on the same screen.
     std::vector<std::string> scenes;  // The screens that follow, in order.
 };
 

@@ -96,6 +96,21 @@ TEST_F(TileBoard, AFingerHeldThroughALossWorksNoBoosterBeneathThePopup) {
     EXPECT_EQ(saved(keys::undos), 2);
 }
 
+// The hint's two seconds of paused input end with the popup's own first second.
+TEST_F(TileBoard, AHintTakenAsTheLastTileGoesInLeavesTheLossOpenToItsButtons) {
+    play(12);
+    deal("ABCDEFG");
+    takeFromTop(6);
+    tap(tile(freeTiles().back()));
+    step(2);
+    tap(hintButton);
+    waitUntil([] { return isOpen("Tile_Level_Failed"); }, "the loss");
+    wait(1.6f);
+    tap(closeButton);
+    waitForNewBoard();
+    EXPECT_THAT(screens(), ElementsAre("Tile_PlayArea"));
+}
+
 TEST_F(TileBoard, AWinKeepsInputOffUntilItsOnePopupIsReady) {
     play(1);
     deal("AAABBBCCC");
