@@ -84,6 +84,31 @@ TEST_P(LostTouchInATaskPopup, PutsBackWhatWasHeldAndLeavesTheTaskAsItWas) {
     }
 }
 
+class SecondFingerInATaskPopup : public LostTouchInATaskPopup {};
+
+// Whatever the first finger holds, a second one neither moves it, nor drops it, nor takes anything.
+TEST_P(SecondFingerInATaskPopup, LeavesWhatTheFirstHoldsAlone) {
+    const auto places = everythingInThePopup();
+    for (const Vec2 place : places) {
+        const auto before = popupLook();
+        down(place);
+        move(farAway);
+        const auto holding = popupLook();
+        if (holding != before) {
+            for (const Vec2 other : places) {
+                down(other, 1);
+                move(windowCentre, 1);
+                up(windowCentre, 1);
+            }
+            EXPECT_EQ(popupLook(), holding)
+                << "while the first finger holds what was at " << testing::PrintToString(place);
+        }
+        cancel();
+        wait(1);
+        ASSERT_TRUE(taskPopupIsOpen());
+    }
+}
+
 std::vector<Task> everyTask() {
     std::vector<Task> tasks;
     for (const RouteEntry& route : allRoutes()) {
@@ -95,6 +120,8 @@ std::vector<Task> everyTask() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LostTouchInATaskPopup, testing::ValuesIn(everyTask()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+INSTANTIATE_TEST_SUITE_P(Every, SecondFingerInATaskPopup, testing::ValuesIn(everyTask()),
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
 class LostTouchInARoom : public LostTouch {
@@ -144,6 +171,38 @@ TEST_F(LostTouchInARoom, AToolTakenAgainWhileItFliesBackIsInTheHandAtOnce) {
     step(30);
     EXPECT_THAT(centreOf(sprite(tool.carried.inHand())), testing::Not(IsNear(Vec2{-500, 0})));
     EXPECT_GT(sprite(tool.carried.inHand()).position().x, 0) << "it stays under the finger";
+}
+
+// A thing belongs to the finger that took it.
+TEST_F(LostTouchInARoom, ASecondFingerNeitherMovesNorDropsNorTakesWhatTheFirstHolds) {
+    Sprite& held = member(sheet().trash, 0);
+    Sprite& other = member(sheet().trash, 1);
+    const Vec2 otherHome = other.position();
+    down(centreOf(held));
+    move(windowCentre);
+    const Vec2 inHand = held.position();
+    down(centreOf(other), 1);
+    move(farAway, 1);
+    up(farAway, 1);
+    wait(0.5f);
+    EXPECT_EQ(held.position(), inHand) << "the second finger's moves and lift leave it in the first's hand";
+    EXPECT_EQ(other.position(), otherHome) << "nothing else is taken meanwhile";
+    move(windowCentre + Vec2{50, 0});
+    EXPECT_EQ(held.position().x, inHand.x + 50) << "it still follows the first finger";
+    cancel();
+    wait(1);
+
+    tidy();
+    const Tool& tool = sheet().slots[0].tool;
+    down(centreOf(sprite(tool.carried.picture)));
+    move(windowCentre);
+    const Vec2 toolInHand = sprite(tool.carried.inHand()).position();
+    down(farAway, 1);
+    move(windowCentre + Vec2{0, 100}, 1);
+    up(windowCentre + Vec2{0, 100}, 1);
+    EXPECT_EQ(sprite(tool.carried.inHand()).position(), toolInHand);
+    EXPECT_TRUE(isLooping(tool.heldSound) || tool.heldSound.empty()) << "the tool is still in use";
+    up(windowCentre);
 }
 
 TEST_F(LostTouch, TheRoomChooserGlidesOnAndEntersNoRoom) {
