@@ -220,5 +220,17 @@ TEST_F(Kitchen, TheHammerIsNeverLostOffTheScreenOrOutOfTheHand) {
     EXPECT_FALSE(sees(bottomPart));
 }
 
+TEST_F(Kitchen, AHammerCaughtAgainInMidSwingKeepsTheFiveBlowsOfItsHit) {
+    reachCupboard();
+    rubOff(towel, towelReach, {grime});
+    forgetEvents();
+    carry(hammer, overTopPart);
+    step(5);
+    down(centreOf(sprite(hammer)));
+    wait(2);
+    EXPECT_EQ(timesHeard(sounds::hammer), 5);
+    cancel();
+}
+
 }  // namespace
 }  // namespace game
