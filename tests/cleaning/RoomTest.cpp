@@ -1,5 +1,6 @@
 // The room skeleton, played in the bedroom.
 #include "cleaning/Dustbin.h"
+#include "cleaning/TaskPopup.h"
 #include "support/RoomPlayer.h"
 
 using namespace engine;
@@ -244,6 +245,39 @@ TEST_F(RoomSkeleton, ASheetThatItCannotPlayIsRefusedWhenTheRoomIsBuilt) {
                     testing::ThrowsMessage<SheetError>(
                         testing::AllOf(testing::HasSubstr("PA1_BG.png"), testing::HasSubstr(fault))));
     }
+}
+
+// A popup that ends at once, keeping input off for as long as a popup may.
+class EndsWithInputOff : public TaskPopup {
+    void addContent() override { scheduleOnce(&EndsWithInputOff::end, 1.5f); }
+    void end() { finish(0, Ending::InputStaysOff); }
+};
+
+TEST_F(RoomSkeleton, OnlyAfterTheLastTaskDoesInputStayOffUntilTheRoomIsFinished) {
+    struct TwoTaskRoom : Room {
+        explicit TwoTaskRoom(const RoomSheet& sheet) : Room(sheet) {}
+    };
+    RoomSheet twoTasks = sheet();
+    twoTasks.tasks.resize(2);
+    for (Task& task : twoTasks.tasks) task.openPopup = opens<EndsWithInputOff>;
+    std::erase(twoTasks.backToFront, Tier::Task3);
+    auto scene = std::make_unique<Node>();
+    Screen::open<TwoTaskRoom>(*scene, 0, twoTasks);
+    director().replaceScene(std::move(scene));
+    wait(2.5f);
+    tidy();
+    clean();
+
+    openTask(0, "EndsWithInputOff");
+    waitUntil([] { return !taskPopupIsOpen(); }, "the first task to end");
+    step();
+    EXPECT_TRUE(inputIsOn()) << "the second task is open to a tap";
+
+    openTask(1, "EndsWithInputOff");
+    waitUntil([] { return !taskPopupIsOpen(); }, "the last task to end");
+    waitUntil([] { return inputIsOn() || isOpen("LevelComplete"); }, "input or the end");
+    EXPECT_TRUE(isOpen("LevelComplete")) << "input stayed off until the room was finished";
+    waitForInput();
 }
 
 }  // namespace
