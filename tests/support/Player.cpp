@@ -25,8 +25,50 @@ std::vector<T*> nodesOfType() {
 }  // namespace
 
 void Player::launch(HarnessOptions options) {
+    options_ = options;
+    played_.clear();
     harness_.reset();
     harness_ = std::make_unique<Harness>(std::move(options));
+}
+
+void Player::replay() {
+    harness_.reset();
+    harness_ = std::make_unique<Harness>(options_);
+    for (const Act& act : played_) perform(act);
+}
+
+void Player::record(Act act) {
+    if (!isRecording_) return;
+    if (act.kind == Act::Kind::Step && !played_.empty() && played_.back().kind == Act::Kind::Step) {
+        played_.back().frames += act.frames;
+        return;
+    }
+    played_.push_back(std::move(act));
+}
+
+void Player::perform(const Act& act) {
+    switch (act.kind) {
+        case Act::Kind::Touch: return harness_->touch(act.phase, act.point, act.finger);
+        case Act::Kind::Step: return harness_->step(act.frames);
+        case Act::Kind::Back: return harness_->application().releaseBackKey();
+        case Act::Kind::Open: Harness::open(act.screen); return;
+        case Act::Kind::Forget: return harness_->recorder().events.clear();
+    }
+}
+
+void Player::step(int frames) {
+    record({.kind = Act::Kind::Step, .frames = frames});
+    harness_->step(frames);
+}
+
+void Player::forgetEvents() {
+    record({.kind = Act::Kind::Forget});
+    harness_->recorder().events.clear();
+}
+
+void Player::back() {
+    record({.kind = Act::Kind::Back});
+    harness_->application().releaseBackKey();
 }
 
 void Player::wait(float seconds) { step(static_cast<int>(std::lround(seconds * framesPerSecond))); }
@@ -46,6 +88,7 @@ void Player::waitForScene(const std::string& className) {
 
 void Player::open(const std::string& className) {
     if (!Harness::open(className)) throw std::runtime_error("no screen is called " + className);
+    record({.kind = Act::Kind::Open, .screen = className});
     step();
     waitForInput();
 }
@@ -97,6 +140,8 @@ Vec2 Player::centreOf(const Node& node) { return node.toScreen().apply(node.size
 void Player::touch(TouchPhase phase, Vec2 point, int finger) {
     if (!wholeScreen.contains(point))
         throw std::runtime_error("a touch off the screen, at " + testing::PrintToString(point));
+    if (phase == TouchPhase::Began && beforeTouchDown && isRecording_) beforeTouchDown(point);
+    record({.kind = Act::Kind::Touch, .phase = phase, .point = point, .finger = finger});
     harness_->touch(phase, point, finger);
 }
 

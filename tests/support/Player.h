@@ -24,10 +24,12 @@ class Player : public testing::Test {
 public:
     // Starts a new game on an empty store, as each test does by itself with the default options.
     void launch(HarnessOptions options = {});
+    // Launches the same game again, and does at once everything that the player has done in it.
+    void replay();
     Harness& harness() { return *harness_; }
 
     // Time.
-    void step(int frames = 1) { harness_->step(frames); }
+    void step(int frames = 1);
     void wait(float seconds);
     // Each of these throws if it has waited for half a minute of game time.
     void waitUntil(const std::function<bool()>& condition, const std::string& what);
@@ -55,7 +57,7 @@ public:
     void down(engine::Vec2 point, int finger = 0);
     void move(engine::Vec2 point, int finger = 0);
     void up(engine::Vec2 point, int finger = 0);
-    void cancel(int finger = 0) { harness_->touch(engine::TouchPhase::Cancelled, {}, finger); }
+    void cancel(int finger = 0) { touch(engine::TouchPhase::Cancelled, {}, finger); }
     void tap(engine::Vec2 point);
     void tap(const engine::Node& node) { tap(centreOf(node)); }
     void tap(std::string_view picture) { tap(*sprites(spriteOrThrow(picture)->picture()).back()); }
@@ -63,13 +65,13 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to);
     // Moves a finger that is down to and fro over a point, once a frame.
     void rub(engine::Vec2 point, int moves);
-    void back() { harness_->application().releaseBackKey(); }
+    void back();
 
     // Listening. Each counts since the last `forgetEvents`.
     int timesHeard(std::string_view sound) const;
     int timesHostCalled(std::string_view method) const;
     bool isLooping(std::string_view sound) const;
-    void forgetEvents() { harness_->recorder().events.clear(); }
+    void forgetEvents();
 
     // Saves NAME.png in the folder that MARBLEWICK_SHOTS names; does nothing if that is not set.
     void shot(const std::string& name);
@@ -77,11 +79,37 @@ public:
 protected:
     Player() { launch(); }
 
+    // Called before a finger comes down, except off the record.
+    std::function<void(engine::Vec2 point)> beforeTouchDown;
+    // Plays on without noting what is done, in a game that is to be replayed afterwards.
+    template <class Play>
+    auto offTheRecord(Play play) {
+        isRecording_ = false;
+        auto result = play();
+        isRecording_ = true;
+        return result;
+    }
+
 private:
+    // One thing that the player did.
+    struct Act {
+        enum class Kind { Touch, Step, Back, Open, Forget } kind;
+        engine::TouchPhase phase = {};
+        engine::Vec2 point = {};
+        int finger = 0;
+        int frames = 0;
+        std::string screen = {};
+    };
+
     static engine::Sprite* spriteOrThrow(std::string_view picture);
     void touch(engine::TouchPhase phase, engine::Vec2 point, int finger);
+    void perform(const Act& act);
+    void record(Act act);
 
     std::unique_ptr<Harness> harness_;
+    HarnessOptions options_;
+    std::vector<Act> played_;
+    bool isRecording_ = true;
 };
 
 }  // namespace game

@@ -173,4 +173,43 @@ void RoomPlayer::expectRoomFinished() {
     EXPECT_EQ(timesHostCalled(hostMethods::review), 1);
 }
 
+void RoomPlayer::loseTheFirstTouchOfEveryStage() {
+    beforeTouchDown = [this](Vec2 point) {
+        if (!taskPopupIsOpen() || !inputIsOn()) return;
+        std::vector<std::string> stage = screens();
+        for (const auto& [picture, place] : popupLook()) stage.push_back(picture);
+        if (stagesSeen_.insert(stage).second) expectALostTouchToMiss(point);
+    };
+}
+
+void RoomPlayer::expectALostTouchToMiss(Vec2 point) {
+    constexpr Vec2 away{1000, 745};  // Where no target of any popup lies.
+    const auto afterLettingGo = [&](bool isLost) {
+        replay();
+        return offTheRecord([&] {
+            down(point);
+            move(away);
+            isLost ? cancel() : up(away);
+            wait(1);
+            std::vector<std::tuple<std::string, float, float, float>> pose;  // Picture, place and turn.
+            for (const auto& child : sprite("Common_Popup.png").parent()->children()) {
+                const auto* each = dynamic_cast<const Sprite*>(child.get());
+                if (each && sees(*each))
+                    pose.emplace_back(each->picture(), each->position().x, each->position().y, each->rotation());
+            }
+            std::ranges::sort(pose);
+            bool looping = false;
+            for (const Event& event : harness().recorder().events) {
+                if (event.kind == Event::Kind::LoopedSound) looping = true;
+                if (event.kind == Event::Kind::StopEffects) looping = false;
+            }
+            return std::pair{pose, looping};
+        });
+    };
+    const auto lost = afterLettingGo(true);
+    EXPECT_EQ(lost, afterLettingGo(false)) << "losing and missing the touch at " << testing::PrintToString(point)
+                                           << " in " << testing::PrintToString(screens());
+    replay();
+}
+
 }  // namespace game

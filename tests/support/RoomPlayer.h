@@ -2,6 +2,8 @@
 // which leaves a room's own tests with that room's tasks.
 #pragma once
 
+#include <set>
+
 #include "cleaning/Room.h"
 #include "support/Player.h"
 
@@ -51,6 +53,15 @@ public:
     void expectComesBackFromOffScreen(std::string_view tool);
     // Waits for the level-complete popup, and checks that it came with its cheers and its review.
     void expectRoomFinished();
+
+    // From now on, at the first touch of each stage of each task popup, plays the game up to that
+    // moment twice more: once to lose that touch far away, once to let go of it there. Both must leave
+    // the popup alike.
+    void loseTheFirstTouchOfEveryStage();
+
+private:
+    void expectALostTouchToMiss(engine::Vec2 point);
+    std::set<std::vector<std::string>> stagesSeen_;
 };
 
 }  // namespace game

@@ -88,6 +88,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST_F(Beach, PlaysFromTheChooserToTheEnd) {
+    loseTheFirstTouchOfEveryStage();
     playUpToTasks(5, "beach");
     tap("PA5_Boat_1.png");
     EXPECT_FALSE(taskPopupIsOpen()) << "the sign comes first";

@@ -71,6 +71,7 @@ protected:
 };
 
 TEST_F(Bedroom, IsPlayedFromTheChooserToTheEnd) {
+    loseTheFirstTouchOfEveryStage();
     mendPillow();
     mendSofa();
     openTask(2, "View1_Machine_Popup");

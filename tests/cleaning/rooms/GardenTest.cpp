@@ -55,6 +55,7 @@ protected:
 };
 
 TEST_F(Garden, IsPlayedFromTheChooserToTheEnd) {
+    loseTheFirstTouchOfEveryStage();
     openChair();
     EXPECT_TRUE(sees("PA4_Cage_2.png"));
     shot("chair-1-dirty");

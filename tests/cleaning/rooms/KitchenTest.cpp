@@ -68,6 +68,7 @@ protected:
 };
 
 TEST_F(Kitchen, IsPlayedFromTheChooserToTheEnd) {
+    loseTheFirstTouchOfEveryStage();
     reachCupboard();
     shot("cupboard-1-dirty");
     rubOff(towel, towelReach, {grime});

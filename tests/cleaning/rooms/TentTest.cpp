@@ -36,6 +36,7 @@ using testing::Each;
 using testing::ElementsAre;
 
 TEST_F(Tent, PlaysFromTheChooserToTheEnd) {
+    loseTheFirstTouchOfEveryStage();
     playUpToTasks(6, "tent");
     tap("PA6_Tent_Crack.png");
     EXPECT_FALSE(taskPopupIsOpen()) << "the tool box comes first";
