@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Seeker.h"
+#include "engine/sdl/PngStream.h"
 
 using namespace engine;
 
@@ -113,14 +114,63 @@ TEST_P(EveryLevel, HasObjectsThatAreClearOfTheControlsAndNamesThatFitTheirSlots)
     }
 }
 
+// Where an object's picture is drawn, read from its file. Points are in the object's parent.
+class Ink {
+public:
+    explicit Ink(const Sprite& object) : box_(object.box()) {
+        sdl::PngStream png(object.picture(), resources().read(object.picture()));
+        EXPECT_FALSE(png.isOpaque()) << object.picture();
+        while (const auto band = png.next()) {
+            width_ = static_cast<int>(band->pitch / 4);
+            for (std::size_t i = 3; i < band->pitch * static_cast<std::size_t>(band->rows); i += 4) {
+                solid_.push_back(band->bytes[i] >= 128);
+            }
+        }
+        height_ = static_cast<int>(solid_.size()) / std::max(width_, 1);
+    }
+
+    bool covers(Vec2 point) const {
+        const int x = static_cast<int>((point.x - box_.left) / box_.width() * static_cast<float>(width_));
+        const int y = static_cast<int>((box_.top - point.y) / box_.height() * static_cast<float>(height_));
+        return x >= 0 && y >= 0 && x < width_ && y < height_ && solid_[static_cast<std::size_t>(y * width_ + x)];
+    }
+    bool comesWithin(float reach, Vec2 point) const {
+        for (float dx = -reach; dx <= reach; dx += 1) {
+            for (float dy = -reach; dy <= reach; dy += 1) {
+                if (dx * dx + dy * dy <= reach * reach && covers(point + Vec2{dx, dy})) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    Rect box_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<bool> solid_;
+};
+
 // Wherever the neighbours leave room, a thing is at least as wide and as tall as a fingertip.
-TEST_P(EveryLevel, HasObjectsAsLargeAsTheirNeighboursAllowAndNoneOverAnother) {
+// Boxes meet only where one thing lies on another, and a tap on what is seen of one thing then
+// finds no other unless it lands on that other's drawing too, or within a hair of it.
+TEST_P(EveryLevel, HasObjectsAsLargeAsTheirNeighboursAllowAndFindsWhatIsTapped) {
     const int level = GetParam();
     enter(level);
     constexpr float fingertip = 48;
+    constexpr float hair = 12;  // Some 2 mm on a phone.
     const auto overlap = [](const Rect& a, const Rect& b) {
         return std::min(a.right, b.right) > std::max(a.left, b.left) &&
                std::min(a.top, b.top) > std::max(a.bottom, b.bottom);
+    };
+    const auto inside = [](const Rect& a, const Rect& b) {
+        return a.left >= b.left && a.right <= b.right && a.bottom >= b.bottom && a.top <= b.top;
+    };
+    // With equal z the later one is drawn over the earlier.
+    const auto drawnOver = [&](int upper, int lower) {
+        if (upper == sheet().objectBehindOthers || lower == sheet().objectBehindOthers) {
+            return lower == sheet().objectBehindOthers;
+        }
+        return upper > lower;
     };
     std::vector<int> shown;
     for (int number = 1; number <= sheet().objectCount(); ++number) {
@@ -134,11 +184,28 @@ TEST_P(EveryLevel, HasObjectsAsLargeAsTheirNeighboursAllowAndNoneOverAnother) {
         bool crowded = false;
         for (const int other : shown) {
             if (other == number) continue;
-            const bool together = level == 2 && number == 37 && other == 47;  // The egg lies in the pan.
-            if (other > number && !together) {
-                EXPECT_FALSE(overlap(box, object(other).box())) << number << " lies over " << other;
+            const Rect otherBox = object(other).box();
+            crowded = crowded || overlap(grown, otherBox);
+            if (other < number || !overlap(box, otherBox)) continue;
+            EXPECT_TRUE(inside(box, otherBox) || inside(otherBox, box)) << number << " lies across " << other;
+
+            const Ink ink(object(number));
+            const Ink otherInk(object(other));
+            const Rect both{std::max(box.left, otherBox.left), std::max(box.bottom, otherBox.bottom),
+                            std::min(box.right, otherBox.right), std::min(box.top, otherBox.top)};
+            int astray = 0;
+            for (float x = both.left + 0.5f; x < both.right; x += 1) {
+                for (float y = both.bottom + 0.5f; y < both.top; y += 1) {
+                    const Vec2 point{x, y};
+                    const bool seen = ink.covers(point) && (drawnOver(number, other) || !otherInk.covers(point));
+                    const bool otherSeen = otherInk.covers(point) && !seen;
+                    if ((seen && !otherInk.comesWithin(hair, point)) || (otherSeen && !ink.comesWithin(hair, point))) {
+                        ++astray;
+                    }
+                }
             }
-            crowded = crowded || overlap(grown, object(other).box());
+            EXPECT_EQ(astray, 0) << "taps on " << astray << " points of " << number << " or " << other
+                                 << " find the other";
         }
         EXPECT_TRUE(crowded || (box.width() >= fingertip && box.height() >= fingertip))
             << number << " is only " << box.width() << " x " << box.height();
