@@ -150,6 +150,17 @@ bool Player::isLooping(std::string_view sound) const {
     return looping;
 }
 
+bool Player::isRoundOnTheWindow(const Node& node) {
+    const Transform toScreen = node.toScreen();
+    const float widening = static_cast<float>(GameApplication::defaultFrame.width) / designSize.width /
+                           (static_cast<float>(GameApplication::defaultFrame.height) / designSize.height);
+    const Vec2 across{toScreen.xAxis.x * widening, toScreen.xAxis.y};
+    const Vec2 up{toScreen.yAxis.x * widening, toScreen.yAxis.y};
+    const float side = std::max(across.length(), up.length());
+    return std::abs(across.length() - up.length()) < side * 0.01f &&
+           std::abs(across.x * up.x + across.y * up.y) < side * side * 0.01f;
+}
+
 void Player::shot(const std::string& name) {
     if (const char* folder = std::getenv("MARBLEWICK_SHOTS")) harness_->shot(std::string(folder) + "/" + name + ".png");
 }

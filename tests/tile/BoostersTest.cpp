@@ -138,6 +138,15 @@ TEST_F(TileBoosters, ALevelOpensWithAnOfferOfTheFirstBoosterThatHasRunOut) {
     }
 }
 
+TEST_F(TileBoosters, AnOfferWaitsForItsVideoBehindASpinnerThatStaysRound) {
+    save(keys::undos, 0);
+    play(6);
+    choose(watchButton);
+    wait(0.5f);
+    shot("offer-waiting");
+    for (int turns = 0; turns < 4; ++turns, step(7)) EXPECT_TRUE(isRoundOnTheWindow(sprite("LF_loading.png")));
+}
+
 TEST_F(TileBoosters, OneVideoGivesTwoBoostersHoweverOftenClaimIsTapped) {
     save(keys::shuffles, 1);
     play(6);

@@ -127,6 +127,7 @@ TEST_F(TileLoss, AnOldReportDoesNotContinueButALateOneDoes) {
     choose(watchButton);
     wait(1);
     shot("video-wait");
+    for (int turns = 0; turns < 4; ++turns, step(7)) EXPECT_TRUE(isRoundOnTheWindow(sprite("LF_loading.png")));
     tap(closeButton);
     wait(11);
     EXPECT_TRUE(isOpen("Tile_Level_Failed")) << "its buttons are covered while it waits";
