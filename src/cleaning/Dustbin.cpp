@@ -27,9 +27,9 @@ void Dustbin::slideOut() {
     run(sequence(delay(0.5f), easeBackIn(moveTo(0.7f, {offScreenX(side_), exitY}))));
 }
 
-bool Dustbin::receive(Sprite& trash, Vec2 home, Vec2 restingScale) {
+bool Dustbin::receive(Sprite& trash, Vec2 home, Vec2 restingScale, const Hand& hand) {
     // The trash shrinks only on the next frame, so it is judged at the size at which it was carried.
-    if (!touches(trash)) {
+    if (!hand.lands(trash, *this)) {
         missBin(trash, home, restingScale);
         return false;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Design.h"
+#include "cleaning/Hand.h"
 #include "engine/scene/Sprite.h"
 
 namespace game {
@@ -20,8 +21,9 @@ public:
     // After a second.
     void slideIn(engine::Vec2 entry);
     void slideOut();
-    // Judges a dropped piece of trash: it either tumbles into the bin, or hops back to its home.
-    bool receive(engine::Sprite& trash, engine::Vec2 home, engine::Vec2 restingScale);
+    // Judges a piece of trash that the hand lets go: it either tumbles into the bin, or hops back to
+    // its home.
+    bool receive(engine::Sprite& trash, engine::Vec2 home, engine::Vec2 restingScale, const Hand& hand);
 
 private:
     Side side_;

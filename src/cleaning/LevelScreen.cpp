@@ -55,7 +55,7 @@ void LevelScreen::onButtonClick(std::optional<int> room) {
 
 void LevelScreen::onBackKey() {
     fadeInto(Route::MainScreen);
-    setKeypadEnabled(false);
+    silenceBackKey();
 }
 
 }  // namespace game

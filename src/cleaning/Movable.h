@@ -11,13 +11,15 @@ public:
     // Its pictures are loaded at once, so they need live no longer than the call.
     Movable(const Carried& kind, engine::Vec2 home);
 
-    void takeUp(engine::Vec2 finger);
-    void putBack();
-
     engine::Vec2 home() const { return home_; }
     const Carried& kind() const { return kind_; }
 
 private:
+    // Only as the popup carries it, so that whatever else a return undoes is undone too.
+    friend class TaskPopup;
+    void takeUp(engine::Vec2 finger);
+    void putBack();
+
     Carried kind_;  // Its pictures are the two below.
     engine::Vec2 home_;
     // Both stay loaded, so that no file is read under the finger.

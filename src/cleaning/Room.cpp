@@ -12,8 +12,8 @@ namespace game {
 void Room::init() {
     setSize({});  // So that the squeeze scales about the origin.
     hints_ = add<Hand_Indication>(hintsZ);
-    tidying_ = add<Tidying>(sheet_, *hints_);
-    toolPanel_ = add<ToolPanel>(sheet_, *add<Rubbing>(*hints_));
+    tidying_ = add<Tidying>(sheet_, *hints_, hand_);
+    toolPanel_ = add<ToolPanel>(sheet_, *add<Rubbing>(*hints_), hand_);
 
     add<Sprite>(sheet_.background, windowCentre);
     for (const Tier tier : sheet_.backToFront) addTier(tier);
@@ -57,42 +57,35 @@ void Room::LoadBannerAds() {
     setPosition({0, 95});
 }
 
-bool Room::isHolding() const { return tidying_->isHolding() || toolPanel_->isHolding(); }
-
 bool Room::onTouchesBegan(const Touch& touch) {
     if (popupOpen_) return true;  // Its touches are the popup's.
     const Vec2 point = toLocal(touch.location);
     if (backButton_->contains(point)) {
         pressButton(*backButton_, ReplaceBack);
-    } else if (isHolding()) {
+    } else if (hand_.isHolding()) {
         return true;  // A second pick would strand the first thing, perhaps off the screen.
     } else if (phase_ == Phase::Tidying) {
-        tidying_->pick(point);
+        tidying_->pick(touch, point);
     } else if (phase_ == Phase::Cleaning) {
-        toolPanel_->pick(point);
+        toolPanel_->pick(touch, point);
     } else if (phase_ == Phase::Tasks && tasks_[currentTask_].object->contains(point)) {
         openTask();
     }
     return true;
 }
 
-void Room::onTouchesMoved(const Touch& touch) {
-    const Vec2 point = toLocal(touch.location);
-    tidying_->drag(point);
-    toolPanel_->drag(point);
-}
+void Room::onTouchesMoved(const Touch& touch) { hand_.move(touch, toLocal(touch.location)); }
 
-void Room::onTouchesEnded(const Touch& /*touch*/) { letGo(true); }
+void Room::onTouchesEnded(const Touch& touch) { letGo(touch, false); }
 
 // A lost touch lets go the same way, but whatever was held misses every target.
-void Room::onTouchLost(const Touch& /*touch*/) { letGo(false); }
+void Room::onTouchLost(const Touch& touch) { letGo(touch, true); }
 
-void Room::letGo(bool dropped) {
-    if (isHolding()) {
+void Room::letGo(const Touch& touch, bool isLost) {
+    if (hand_.holds(touch)) {
         hints_->HideHand();
         pauseInput(0.2f);
-        dropped ? tidying_->drop() : tidying_->putBack();
-        toolPanel_->drop();
+        isLost ? hand_.lose(touch) : hand_.lift(touch);
     }
     advancePhase();
 }
@@ -115,7 +108,7 @@ void Room::openTask() {
     sheet_.tasks[currentTask_].openPopup(*this);
 }
 
-void Room::taskSolved() {
+void Room::taskSolved(bool inputStaysOff) {
     popupOpen_ = false;
     const Task& task = sheet_.tasks[currentTask_];
     const auto [object, companion] = tasks_[currentTask_];
@@ -125,6 +118,7 @@ void Room::taskSolved() {
 
     if (++currentTask_ < tasks_.size()) return hints_->Blink(tasks_[currentTask_].object->position(), 1.0f);
     phase_ = Phase::Finished;
+    if (inputStaysOff) holdInputToTheEnd();
     scheduleOnce(&Room::LevelCompleted, 1.0f);
 }
 
@@ -138,7 +132,7 @@ void Room::callLevelCompleted() { open<LevelComplete>(*this, levelCompleteZ); }
 
 void Room::onBackKey() {
     ReplaceBack();
-    setKeypadEnabled(false);
+    silenceBackKey();
 }
 
 void Room::ReplaceBack() {

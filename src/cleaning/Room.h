@@ -2,6 +2,7 @@
 // tools, and the repair tasks, each of which opens a popup. Nothing of a room is saved.
 #pragma once
 
+#include "cleaning/Hand.h"
 #include "cleaning/RoomSheet.h"
 
 namespace game {
@@ -12,8 +13,9 @@ class ToolPanel;
 class Room : public Screen {
 public:
     const RoomSheet& sheet() const { return sheet_; }
-    // Called by the open task popup when it has been solved.
-    void taskSolved();
+    // Called by the open task popup when it has been solved. After the last task, input may stay off
+    // until the level-complete popup is up; after any other, the next task must be open to a tap.
+    void taskSolved(bool inputStaysOff = false);
 
 protected:
     explicit Room(const RoomSheet& sheet) : sheet_(checked(sheet)), tasks_(sheet.tasks.size()) {}
@@ -31,13 +33,12 @@ private:
     void onTouchesMoved(const engine::Touch& touch) override;
     void onTouchesEnded(const engine::Touch& touch) override;
     void onTouchLost(const engine::Touch& touch) override;
-    void letGo(bool dropped);
+    void letGo(const engine::Touch& touch, bool isLost);
     void onBackKey() override;
 
     void addTier(Tier tier);
     void addTask(std::size_t index);
     void LoadBannerAds();
-    bool isHolding() const;
     void openTask();
     void advancePhase();
     void LevelCompleted();
@@ -47,6 +48,7 @@ private:
     const RoomSheet& sheet_;
     Phase phase_ = Phase::Tidying;
     Hand_Indication* hints_ = nullptr;
+    Hand hand_;
     Tidying* tidying_ = nullptr;
     ToolPanel* toolPanel_ = nullptr;
     engine::Sprite* backButton_ = nullptr;

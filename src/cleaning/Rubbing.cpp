@@ -79,7 +79,12 @@ Action wobble(float degrees) {
 }
 
 Action stroke(std::string_view sound) {
-    return sequence(rotateTo(0.1f, 10), rotateTo(0.1f, 0), soundEffect(sound), rotateTo(0.1f, -10));
+    return sequence(rotateTo(0.1f, 10), rotateTo(0.1f, 0), sound.empty() ? delay(0) : soundEffect(sound),
+                    rotateTo(0.1f, -10));
+}
+
+Action strokeSounds(int strokes, std::string_view sound) {
+    return repeat(strokes, sequence(delay(0.2f), soundEffect(sound), delay(0.1f)));
 }
 
 ParticleSystem* addMist(Sprite& bottle) {

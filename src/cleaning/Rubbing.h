@@ -66,6 +66,8 @@ engine::Action flyOff(const engine::Node& tool);
 engine::Action wobble(float degrees);
 // One beat of a hammer or a needle, with its sound. The tool is left tilted.
 engine::Action stroke(std::string_view sound);
+// The sounds alone of so many strokes, in time with them, for a tool that may be caught in mid-swing.
+engine::Action strokeSounds(int strokes, std::string_view sound);
 // Gives a spray bottle its mist, already running.
 engine::ParticleSystem* addMist(engine::Sprite& bottle);
 

@@ -58,15 +58,17 @@ void TaskPopup::carry(const Carrier& carrier, const Carrying& carrying) {
         if (carrying.returned) carrying.returned();
         carrier.goBack();
     };
-    const auto drop = [carrier, carrying, goBack] {
+    const auto drop = [this, carrier, carrying, goBack] {
         if (!carrying.dropped) return goBack();
+        goingBack_.push_back(goBack);
         carrying.dropped();
+        goingBack_.pop_back();
         const Sprite& thing = *carrier.thing;
         const bool isOutOfReach =
             !thing.isParked() && !Rect::of(designSize).contains(thing.toScreen().apply(thing.size().centre()));
-        if (carrying.when() && isOutOfReach) carrier.goBack();
+        if (carrying.when() && isOutOfReach) goBack();
     };
-    draggable(carrier.handle, {carrying.when, pick, drag, drop, goBack});
+    draggable(carrier.handle, {carrying.when, pick, drag, drop});
 }
 
 void TaskPopup::carry(Movable* thing, const Carrying& carrying) {
@@ -97,36 +99,29 @@ Sprite* TaskPopup::rubbingTool(Sprite* icon, const Tool& tool, std::function<boo
 }
 
 void TaskPopup::putBack() {
-    if (dropping_ && dropping_->lose) dropping_->lose();
+    if (!goingBack_.empty()) goingBack_.back()();
 }
 
 bool TaskPopup::onTouchesBegan(const Touch& touch) {
+    if (isHolding()) return true;
     const Vec2 point = content_->toLocal(touch.location);
-    for (const auto& [handle, behaviour] : draggables_) {
-        if (held_) break;
-        if (!handle->contains(point) || !behaviour.when()) continue;
-        held_ = &behaviour;
-        if (behaviour.pick) behaviour.pick(point);
-    }
+    const auto taken = std::ranges::find_if(draggables_, [&](const auto& each) {
+        return each.first->contains(point) && each.second.when();
+    });
+    if (taken != draggables_.end()) take(touch, taken->second, point);
     return true;
 }
 
-void TaskPopup::onTouchesMoved(const Touch& touch) {
-    if (held_ && held_->drag) held_->drag(content_->toLocal(touch.location));
+void TaskPopup::take(const Touch& touch, const Draggable& behaviour, Vec2 point) {
+    hand_.take(touch, {behaviour.drag, behaviour.drop});
+    if (behaviour.pick) behaviour.pick(point);
 }
 
-void TaskPopup::onTouchesEnded(const Touch& /*touch*/) {
-    dropping_ = std::exchange(held_, nullptr);
-    if (dropping_ && dropping_->drop) dropping_->drop();
-    dropping_ = nullptr;
-}
+void TaskPopup::onTouchesMoved(const Touch& touch) { hand_.move(touch, content_->toLocal(touch.location)); }
 
-void TaskPopup::onTouchLost(const Touch& touch) {
-    const Draggable* lost = held_;
-    if (!lost || !lost->lose) return onTouchesEnded(touch);
-    held_ = nullptr;
-    lost->lose();
-}
+void TaskPopup::onTouchesEnded(const Touch& touch) { hand_.lift(touch); }
+
+void TaskPopup::onTouchLost(const Touch& touch) { hand_.lose(touch); }
 
 void TaskPopup::acknowledgePick() {
     playSound(sounds::tap);
@@ -158,8 +153,7 @@ void TaskPopup::finish(float seconds, Ending ending) {
 
 void TaskPopup::LevelComplete() {
     auto& room = dynamic_cast<Room&>(*parent());
-    if (ending_ == Ending::InputStaysOff) room.holdInputUntilNextPopup();
-    room.taskSolved();
+    room.taskSolved(ending_ == Ending::InputStaysOff);
     removeFromParent();
 }
 

@@ -7,12 +7,14 @@
 // copy that rubs). `draggable` is for the rest: a tap, a handle, a dispenser. All points are in the
 // content layer.
 //
-// A drop that misses calls `putBack`. A touch that the system takes away ends a drag the same way:
-// whatever is held goes back to its place, and nothing counts as dropped on a target.
+// One finger holds one thing at a time (see `Hand`). A drop asks whether the thing `lands` on its
+// target, and a drop that misses calls `putBack`. A touch that the system takes away ends a drag the
+// same way, as a drop that lands on nothing.
 #pragma once
 
 #include <list>
 
+#include "cleaning/Hand.h"
 #include "cleaning/Movable.h"
 #include "cleaning/Tools.h"
 #include "shell/Screen.h"
@@ -26,7 +28,6 @@ protected:
         std::function<void(engine::Vec2 point)> pick = {};
         std::function<void(engine::Vec2 point)> drag = {};
         std::function<void()> drop = {};
-        std::function<void()> lose = {};  // For a lost touch: a miss. Without it, the drop.
     };
 
     struct Carrying {
@@ -68,6 +69,9 @@ protected:
     // A tool whose copy takes its icon's place while it is held. `stroke` is called on every move.
     engine::Sprite* rubbingTool(engine::Sprite* icon, const Tool& tool, std::function<bool()> when,
                                 std::function<void()> stroke);
+    // From within a drop: whether the thing that is let go lands on `target`.
+    bool lands(const engine::Node& thing, const engine::Node& target) const { return hand_.lands(thing, target); }
+    const Hand& hand() const { return hand_; }
     // From within `dropped`: the thing missed, and goes back to its place.
     void putBack();
     // For `when`: true while the popup's `stage` is the wanted one.
@@ -78,9 +82,9 @@ protected:
 
     // For a `draggable`: answers a pick with a tap, and puts the hinting hand away.
     void acknowledgePick();
-    bool isHolding() const { return held_ != nullptr; }
+    bool isHolding() const { return hand_.isHolding(); }
     // Ends the drag from within: the finger holds nothing more, and no drop follows.
-    void letGo() { held_ = nullptr; }
+    void letGo() { hand_.release(); }
     // Lets go of a tool whose work is done, silences it and sends it off.
     void dismiss(engine::Sprite& tool);
 
@@ -92,7 +96,7 @@ protected:
     enum class Ending {
         InputOn,        // The player may go on touching while the popup waits to close.
         InputOff,       // Input is off from now until the popup has closed,
-        InputStaysOff,  // and after that, until the room opens its next popup.
+        InputStaysOff,  // and, after the room's last task, until its level-complete popup is up.
     };
     // The one way a popup closes: after `seconds`, or at once, it reports to the room and goes.
     void finish(float seconds, Ending ending = Ending::InputOn);
@@ -107,6 +111,7 @@ private:
 
     void init() final;
     void carry(const Carrier& carrier, const Carrying& carrying);
+    void take(const engine::Touch& touch, const Draggable& behaviour, engine::Vec2 point);
     void LevelComplete();
 
     std::string_view tray_;
@@ -114,8 +119,9 @@ private:
     Hand_Indication* hints_ = nullptr;
     Rubbing* rubbing_ = nullptr;
     std::list<std::pair<const engine::Sprite*, Draggable>> draggables_;
-    const Draggable* held_ = nullptr;
-    const Draggable* dropping_ = nullptr;
+    // How the carried thing that is being dropped goes back.
+    std::vector<std::function<void()>> goingBack_;
+    Hand hand_;
     Ending ending_ = Ending::InputOn;
 };
 

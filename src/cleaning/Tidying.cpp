@@ -32,14 +32,17 @@ void Tidying::addDustbin() {
 }
 
 // Of several things under the finger, the last in this order is the one that is held.
-void Tidying::pick(Vec2 point) {
+void Tidying::pick(const Touch& touch, Vec2 point) {
     std::optional<Held> hit;
     for (std::size_t i = 0; i < trash_.size(); ++i) {
         if (canLiftTrash(*trash_[i], point)) hit = {true, i};
         if (i < moveItems_.size() && moveItems_[i].item->contains(point)) hit = {false, i};
     }
     if (!hit) return;
-    held_ = hit;
+    hand_.take(touch, {
+                          .move = [this, hit](Vec2 at) { held(*hit).setPosition(at + carryOffset); },
+                          .drop = [this, hit] { drop(*hit); },
+                      });
     hints_.HideHand();
     if (hit->isTrash) return liftTrash(*trash_[hit->index], interfaceScale());
     pickMoveItem(hit->index);
@@ -52,33 +55,11 @@ void Tidying::pickMoveItem(std::size_t index) {
     showGhosts(ghostOpacity);
 }
 
-void Tidying::drag(Vec2 point) {
-    if (!held_) return;
-    Sprite* held = held_->isTrash ? trash_[held_->index] : moveItems_[held_->index].item;
-    held->setPosition(point + carryOffset);
-}
-
-void Tidying::drop() {
-    if (!held_) return;
-    const auto [isTrash, index] = *held_;
-    held_.reset();
-    isTrash ? dropTrash(index) : dropMoveItem(index);
-}
-
-void Tidying::putBack() {
-    if (!held_) return;
-    const auto [isTrash, index] = *held_;
-    held_.reset();
-    if (isTrash) {
-        scheduleOnce(&Tidying::TrashhandIndication, 2.0f);
-        return missBin(*trash_[index], sheet_.trash.places[index], interfaceScale());
-    }
-    sendHome(index);
-}
+void Tidying::drop(Held held) { held.isTrash ? dropTrash(held.index) : dropMoveItem(held.index); }
 
 void Tidying::dropTrash(std::size_t index) {
     scheduleOnce(&Tidying::TrashhandIndication, 2.0f);
-    if (!bin_->receive(*trash_[index], sheet_.trash.places[index], interfaceScale())) return;
+    if (!bin_->receive(*trash_[index], sheet_.trash.places[index], interfaceScale(), hand_)) return;
     trashLeftLabel_->setText(std::to_string(--trashLeft_));
     if (trashLeft_ == 0) bin_->slideOut();
 }
@@ -87,7 +68,7 @@ void Tidying::dropMoveItem(std::size_t index) {
     MoveItem& moveItem = moveItems_[index];
     Sprite& item = *moveItem.item;
     Sprite& target = *moveItem.target;
-    if (!item.touches(target)) return sendHome(index);
+    if (!hand_.lands(item, target)) return sendHome(index);
     moveItem.isPlaced = true;
     target.setOpacity(255);
     item.hide();

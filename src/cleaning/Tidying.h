@@ -10,18 +10,14 @@ namespace game {
 // Its sprites are children of the room, among the room's others; it is a node only for its timer.
 class Tidying : public engine::Node {
 public:
-    Tidying(const RoomSheet& sheet, Hand_Indication& hints) : sheet_(sheet), hints_(hints) {}
+    Tidying(const RoomSheet& sheet, Hand_Indication& hints, Hand& hand) : sheet_(sheet), hints_(hints), hand_(hand) {}
 
     void addTrash() { trash_ = sheet_.trash.addTo(*parent()); }
     void addMoveItems();
     void addDustbin();
 
-    void pick(engine::Vec2 point);
-    bool isHolding() const { return held_.has_value(); }
-    void drag(engine::Vec2 point);
-    void drop();
-    // Lets go without a drop: the thing goes home.
-    void putBack();
+    // Puts what lies under the finger into the hand.
+    void pick(const engine::Touch& touch, engine::Vec2 point);
     bool isDone() const;
 
 private:
@@ -37,7 +33,9 @@ private:
         bool isPlaced = false;
     };
 
+    engine::Sprite& held(Held held) const { return held.isTrash ? *trash_[held.index] : *moveItems_[held.index].item; }
     void pickMoveItem(std::size_t index);
+    void drop(Held held);
     void dropTrash(std::size_t index);
     void dropMoveItem(std::size_t index);
     void sendHome(std::size_t index);
@@ -46,12 +44,12 @@ private:
 
     const RoomSheet& sheet_;
     Hand_Indication& hints_;
+    Hand& hand_;
     std::vector<engine::Sprite*> trash_;
     std::vector<MoveItem> moveItems_;
     Dustbin* bin_ = nullptr;
     engine::Label* trashLeftLabel_ = nullptr;
     std::size_t trashLeft_ = sheet_.trash.places.size();
-    std::optional<Held> held_;
 };
 
 }  // namespace game

@@ -64,7 +64,7 @@ void ToolPanel::PanelOut() {
     panel_->run(moveTo(0.2f, panelOut));
 }
 
-void ToolPanel::pick(Vec2 point) {
+void ToolPanel::pick(const Touch& touch, Vec2 point) {
     if (panel_->isRunningActions()) return;
     const Vec2 onPanel = panel_->toParent().undo(point);
     const auto slot = std::ranges::find_if(
@@ -72,6 +72,7 @@ void ToolPanel::pick(Vec2 point) {
     if (slot == slots_.end()) return;
 
     held_ = &*slot;
+    hand_.take(touch, {.move = [this](Vec2 at) { drag(at); }, .drop = [this] { drop(); }});
     held_->become(State::InUse);
     if (std::exchange(held_->isFlyingOff, false)) {  // Taken again in the moment after it was let go.
         held_->tool->animate(*held_->inUse);
@@ -84,7 +85,6 @@ void ToolPanel::pick(Vec2 point) {
 }
 
 void ToolPanel::drag(Vec2 point) {
-    if (!held_) return;
     const Tool& tool = *held_->tool;
     held_->inUse->setPosition(point + tool.carried.grip);
     rubbing_.moveMarker(point + tool.carried.grip + tool.carried.marker);
@@ -99,7 +99,6 @@ void ToolPanel::moveDustpan() {
 }
 
 void ToolPanel::drop() {
-    if (!held_) return;
     rubbing_.hideArrows();
     rubbing_.Sound_Reset();
     putDown(0.1f, State::Available);
@@ -113,6 +112,7 @@ void ToolPanel::putDown(float wait, State next) {
     if (held_->tool->hasDustpan) dustpan_->run(sequence(delay(wait), flyOff(tool)));
     held_->become(next);
     held_ = nullptr;
+    hand_.release();
     stopSounds();
     PanelCome();
 }

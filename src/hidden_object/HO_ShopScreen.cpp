@@ -31,7 +31,7 @@ void HO_ShopScreen::onTouchesEnded(const Touch& touch) {
 
 void HO_ShopScreen::onBackKey() {
     director().popScene();
-    setKeypadEnabled(false);
+    silenceBackKey();
 }
 
 void HO_ShopScreen::onButtonClick() {

@@ -164,7 +164,7 @@ void PlayArea::DelayTimeMethod(int wrongObject) {
 template <class Popup>
 void PlayArea::pressToOpen(Sprite& button) {
     tapStart_.reset();  // A finger that is held until the popup is up must not tap through it.
-    button.run(holdingInput(sequence(press(interfaceScale()), call([this] { open<Popup>(*this, overlayZ); }))));
+    pressButton(button, [this] { open<Popup>(*this, overlayZ); }, sounds::none, interfaceScale());
 }
 
 void PlayArea::buyHint() {

@@ -7,7 +7,7 @@ namespace game {
 
 class LoadingScreen : public Screen {
 public:
-    LoadingScreen() : Screen(Input::Untouched) {}
+    LoadingScreen() : Screen(Input::AsFound) {}
 
 protected:
     explicit LoadingScreen(Input input) : Screen(input) {}

@@ -27,7 +27,7 @@ void Main_LevelScreen::onTouchesEnded(const Touch& touch) {
 
 void Main_LevelScreen::onBackKey() {
     cutTo(Route::MainScreen);
-    setKeypadEnabled(false);
+    silenceBackKey();
 }
 
 }  // namespace game

@@ -12,32 +12,18 @@ Action soundEffect(std::string_view name) {
 
 void Screen::start() {
     init();
-    if (input_ == Input::Untouched) return;
-    if (input_ == Input::Off) return holdInputToTheEnd();
+    if (input_ == Input::Untouched || (input_ == Input::AsFound && !dispatcher().isPaused())) return;
+    if (input_ == Input::Off || input_ == Input::AsFound) return holdInputToTheEnd();
     debounce_ = dispatcher().pause();
-    scheduleOnce(&Screen::Touch_Enable, 1.0f);
+    scheduleOnce(&Screen::endFirstSecond, 1.0f);
+    if (input_ != Input::BackKeyAfterTwo) return;
+    backKeyOff_ = pauseKeys();
     scheduleOnce(&Screen::KeyBackOn, 2.0f);
-}
-
-// The end of the first second.
-void Screen::Touch_Enable() {
-    debounce_.release();
-    pauseBackKey(false);
-}
-
-void Screen::pauseBackKey(bool paused) {
-    if (input_ != Input::BackKeyAfterTwo) setKeypadEnabled(!paused);
 }
 
 void Screen::pauseInput(float seconds) {
     span_ = dispatcher().pause();
-    pauseBackKey(true);
     scheduleOnce(&Screen::endSpan, seconds);
-}
-
-void Screen::endSpan() {
-    span_.release();
-    pauseBackKey(false);
 }
 
 // The action owns its pause, so that the pause goes with it however it ends.
@@ -45,32 +31,35 @@ Action Screen::holdingInput(Action action) {
     auto pause = std::make_shared<InputPause>(dispatcher().pause());
     std::erase_if(heldByActions_, std::mem_fn(&std::weak_ptr<InputPause>::expired));
     heldByActions_.push_back(pause);
-    return sequence(std::move(action), call([pause] { pause->release(); }));
+    return sequence(std::move(action), call([this, pause] { endPress(*pause); }));
 }
 
-void Screen::holdInputToTheEnd() {
-    toTheEnd_ = dispatcher().pause();
-    pauseBackKey(true);
+// A screen that is being replaced still takes touches in the frame before it goes.
+void Screen::endPress(InputPause& pause) {
+    if (director().isLeavingScene()) toTheEnd_ = std::move(pause);
+    pause.release();
 }
 
-void Screen::holdInputUntilNextPopup() { untilNextPopup_ = dispatcher().pause(); }
+void Screen::holdInputToTheEnd() { toTheEnd_ = dispatcher().pause(); }
 
-// Its pauses end with it, not with the frame in which it is destroyed.
-void Screen::onRemoved() {
-    for (InputPause* pause : {&debounce_, &span_, &toTheEnd_, &untilNextPopup_}) pause->release();
+void Screen::endPauses() {
+    for (InputPause* pause : {&debounce_, &span_, &toTheEnd_}) pause->release();
     for (const auto& held : heldByActions_) {
         if (const auto pause = held.lock()) pause->release();
     }
 }
 
+// Its pauses end with it, not with the frame in which it is destroyed.
+void Screen::onRemoved() { endPauses(); }
+
 void Screen::onKeyReleased(int keyCode) {
     if (keyCode == backKey) onBackKey();
 }
 
-void Screen::pressButton(Node& button, std::function<void()> action, std::string_view sound) {
+void Screen::pressButton(Node& button, std::function<void()> action, std::string_view sound, Vec2 restingScale) {
     if (!sound.empty()) playSound(sound);
-    pauseBackKey(true);
-    button.run(holdingInput(sequence(press(button.scale()), call(std::move(action)))));
+    if (restingScale == Vec2{}) restingScale = button.scale();
+    button.run(holdingInput(sequence(press(restingScale), call(std::move(action)))));
 }
 
 void Screen::preload(const std::vector<std::string>& names) {

@@ -4,7 +4,9 @@
 //
 // Input is off for the whole game while any screen or popup holds a pause. A screen's pauses are its
 // own: each ends by itself, when its span runs out, when the action that holds it ends, or when the
-// screen goes away. Nobody switches input on.
+// screen goes away. Nobody switches input on. A popup owns input from the moment it opens: whatever
+// its opener was holding ends then, and the popup's own first second takes over. A screen's back key
+// works while input is on and the screen holds no pause of its back key.
 #pragma once
 
 #include "app/Design.h"
@@ -32,61 +34,65 @@ public:
         return scene;
     }
 
-    // Builds a popup as a child of `parent`.
+    // Builds a popup as a child of `parent`, which hands input over to it.
     template <class T, class... Arguments>
     static T* open(engine::Node& parent, int z, Arguments&&... arguments) {
         T* screen = parent.add<T>(std::forward<Arguments>(arguments)...);
         screen->setZ(z);
         static_cast<Screen*>(screen)->start();
-        if (auto* opener = dynamic_cast<Screen*>(&parent)) opener->untilNextPopup_.release();
+        if (auto* opener = dynamic_cast<Screen*>(&parent)) opener->endPauses();
         return screen;
     }
 
     // Input is off for `seconds`. A newer span replaces the one that is running.
     void pauseInput(float seconds);
-    // Runs as `action`, and holds input off until the action ends, is stopped, or loses its node.
+    // Runs as `action`, and holds input off until the action ends, is stopped, or loses its node. If
+    // the action leaves the screen, input stays off until the screen is gone.
     engine::Action holdingInput(engine::Action action);
-    // Input stays off for the rest of this screen's life,
+    // Input stays off until this screen goes, or opens a popup.
     void holdInputToTheEnd();
-    // or until it opens its next popup.
-    void holdInputUntilNextPopup();
 
 protected:
     enum class Input {
-        AfterOneSecond,
-        BackKeyAfterTwo,  // Pauses leave the back key alone.
+        AfterOneSecond,   // The back key too.
+        BackKeyAfterTwo,  // The back key a second later.
         Off,              // For the whole life of the screen.
-        Untouched,
+        AsFound,          // It takes none, and keeps input off while it stays if it was off when it came.
+        Untouched,        // It takes none, and pauses nothing.
     };
 
     explicit Screen(Input input = Input::AfterOneSecond) : input_(input) {}
 
     virtual void init() = 0;
     // Unless overridden, the back key only switches itself off.
-    virtual void onBackKey() { setKeypadEnabled(false); }
+    virtual void onBackKey() { silenceBackKey(); }
     // Screens claim every touch, and swallow none.
     bool onTouchesBegan(const engine::Touch& /*touch*/) override { return true; }
 
     // The usual button press: a sound, then input off for the animation and the action.
-    void pressButton(engine::Node& button, std::function<void()> action, std::string_view sound = sounds::button);
+    void pressButton(engine::Node& button, std::function<void()> action, std::string_view sound = sounds::button,
+                     engine::Vec2 restingScale = {});
+    // This screen's back key does nothing more.
+    void silenceBackKey() { backKeyOff_ = pauseKeys(); }
     // Loads pictures that sprites will change to, so that no file is read in the middle of a drag.
     void preload(const std::vector<std::string>& names);
 
 private:
     void start();
-    void Touch_Enable();
-    void KeyBackOn() { setKeypadEnabled(true); }
+    void endFirstSecond() { debounce_.release(); }
+    void KeyBackOn() { backKeyOff_.release(); }
     void onKeyReleased(int keyCode) final;
-    // A pause also silences this screen's back key, unless the screen keeps that apart.
-    void pauseBackKey(bool paused);
-    void endSpan();
+    void endSpan() { span_.release(); }
+    // For a press whose action is over: its pause goes, unless the screen is going.
+    void endPress(engine::InputPause& pause);
+    void endPauses();
     void onRemoved() override;
 
     Input input_;
     engine::InputPause debounce_;
     engine::InputPause span_;
     engine::InputPause toTheEnd_;
-    engine::InputPause untilNextPopup_;
+    engine::InputPause backKeyOff_;
     std::vector<std::weak_ptr<engine::InputPause>> heldByActions_;
     std::vector<std::shared_ptr<engine::Picture>> preloaded_;
 };

@@ -36,7 +36,7 @@ void Tile_LevelScreen::onTouchesEnded(const Touch& touch) {
     const Vec2 point = toLocal(touch.location);
     if (playButton_->contains(point)) {
         const auto play = [] { loadDestination(destination::tilePlayArea); };
-        playButton_->run(holdingInput(sequence(press(interfaceScale()), call(play))));
+        pressButton(*playButton_, play, sounds::none, interfaceScale());
     } else if (backButton_->contains(point)) {
         pressButton(*backButton_, [] { cutTo(Route::Main_LevelScreen); });
     }

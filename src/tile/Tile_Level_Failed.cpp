@@ -27,8 +27,7 @@ void Tile_Level_Failed::init() {
 void Tile_Level_Failed::CloseAction() {
     // Once the player has closed the offer, a late reward no longer continues the level.
     video_->stopWaiting();
-    playSound(sounds::button);
-    content().run(holdingInput(sequence(press(plainScale), call([] { cutTo(Route::Tile_PlayArea); }))));
+    pressButton(content(), [] { cutTo(Route::Tile_PlayArea); }, sounds::button, plainScale);
 }
 
 void Tile_Level_Failed::playOn() {

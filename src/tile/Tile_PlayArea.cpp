@@ -134,7 +134,7 @@ void Tile_PlayArea::AfterAdEffect(const Booster& booster) {
 
 // Input stays off until the popup's own first second is over.
 void Tile_PlayArea::win() {
-    holdInputUntilNextPopup();
+    holdInputToTheEnd();
     playSound(sounds::boardCleared);
     scheduleOnce(&Tile_PlayArea::CallLevelComplete, 1.0f);
 }

@@ -64,16 +64,21 @@ TEST_F(InputPauses, APauseEndsWithItsActionOrItsScreenHoweverTheyEnd) {
     EXPECT_TRUE(inputIsOn()) << "a removed screen takes its pauses with it at once";
 }
 
-TEST_F(InputPauses, AHandedOverPauseLastsUntilTheNextPopupIsOpen) {
+TEST_F(InputPauses, APopupTakesInputOverFromItsOpener) {
     Probe& probe = openProbe();
-    probe.holdInputUntilNextPopup();
+    auto& button = *probe.add<Sprite>(square, windowCentre);
+    probe.holdInputToTheEnd();
+    probe.pauseInput(10);
+    button.run(probe.holdingInput(delay(10)));
     wait(5);
     EXPECT_FALSE(inputIsOn());
     Screen::open<Probe>(probe, 1);
-    wait(0.5f);
-    EXPECT_FALSE(inputIsOn()) << "the popup's own first second follows";
-    wait(0.55f);
-    EXPECT_TRUE(inputIsOn());
+    wait(0.95f);
+    EXPECT_FALSE(inputIsOn()) << "the popup's own first second";
+    wait(0.1f);
+    EXPECT_TRUE(inputIsOn()) << "and none of the opener's pauses outlives it";
+    probe.pauseInput(0.5f);
+    EXPECT_FALSE(inputIsOn()) << "the opener may still pause input under its popup";
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void EventDispatcher::releaseKey(int keyCode) const {
     if (!isDelivering()) return;
     for (Node* node : topmostFirst<KeyListener>()) {
         auto* listener = listenerIn<KeyListener>(node);
-        if (listener && listener->isKeypadEnabled()) listener->onKeyReleased(keyCode);
+        if (listener && listener->hearsKeys()) listener->onKeyReleased(keyCode);
     }
 }
 

@@ -1,6 +1,7 @@
 // A node in the running scene gets input by deriving from one of these.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/Geometry.h"
@@ -42,16 +43,47 @@ public:
     virtual void onTouches(TouchPhase phase, std::span<const Touch> touches) = 0;
 };
 
+// Keeps something off for as long as it is held. Releasing it, or destroying it, ends that pause
+// alone.
+class InputPause {
+public:
+    InputPause() = default;
+    InputPause(InputPause&&) noexcept = default;
+    InputPause& operator=(InputPause&& other) noexcept;
+    ~InputPause() { release(); }
+
+    void release();
+    bool isHeld() const { return holders_ != nullptr; }
+
+private:
+    friend class Pauses;
+    explicit InputPause(std::shared_ptr<int> holders);
+
+    std::shared_ptr<int> holders_;
+};
+
+// What is off while any of its pauses is held.
+class Pauses {
+public:
+    [[nodiscard]] InputPause take() { return InputPause(holders_); }
+    bool areHeld() const { return *holders_ > 0; }
+
+private:
+    // Shared with the pauses, which may outlive their owner when the game shuts down.
+    std::shared_ptr<int> holders_ = std::make_shared<int>(0);
+};
+
 class KeyListener {
 public:
     virtual ~KeyListener() = default;
     virtual void onKeyReleased(int keyCode) = 0;
 
-    bool isKeypadEnabled() const { return keypadEnabled_; }
-    void setKeypadEnabled(bool enabled) { keypadEnabled_ = enabled; }
+    // Its keys come while input is on and none of these pauses is held.
+    [[nodiscard]] InputPause pauseKeys() { return keyPauses_.take(); }
+    bool hearsKeys() const { return !keyPauses_.areHeld(); }
 
 private:
-    bool keypadEnabled_ = false;
+    Pauses keyPauses_;
 };
 
 }  // namespace engine

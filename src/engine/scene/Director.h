@@ -29,6 +29,8 @@ public:
     // During a fade this is the incoming scene. Null before the first frame.
     Node* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     bool isFading() const { return fade_.has_value(); }
+    // A change has been asked for that will take the running scene away.
+    bool isLeavingScene() const { return change_ && change_->leavesCurrent; }
 
     // While the animation is stopped no time passes.
     void stopAnimation() { animating_ = false; }

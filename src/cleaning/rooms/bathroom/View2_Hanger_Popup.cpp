@@ -24,7 +24,7 @@ void View2_Hanger_Popup::addContent() {
 }
 
 void View2_Hanger_Popup::dropPart() {
-    if (!part_->touches(*crack_)) return part_->putBack();
+    if (!lands(*part_, *crack_)) return putBack();
     stage_ = Stage::Weld;
     part_->hide();
     rod_->setPicture(joinedRod);
@@ -34,7 +34,7 @@ void View2_Hanger_Popup::dropPart() {
 
 // After a miss the welder stays where it was let go.
 void View2_Hanger_Popup::dropWelder() {
-    if (!welder_->touches(*crack_)) return;
+    if (!lands(*welder_, *crack_)) return;
     stage_ = Stage::Welded;
     playSound(sounds::weld);
     welder_->setRotation(-30);

@@ -45,7 +45,7 @@ void View2_Mirror_Popup::wipe() {
 
 // The mirror's picture takes in the wall, right down to the tray; the crack's spans just the glass.
 void View2_Mirror_Popup::dropShard() {
-    if (!shard_->touches(*crack_)) return;
+    if (!lands(*shard_, *crack_)) return;
     stage_ = Stage::Glue;
     shard_->hide();
     mirror_->setPicture(wholeMirror);
@@ -54,7 +54,7 @@ void View2_Mirror_Popup::dropShard() {
 }
 
 void View2_Mirror_Popup::dropTube() {
-    if (!tube_->touches(*crack_)) return;
+    if (!lands(*tube_, *crack_)) return;
     stage_ = Stage::Gluing;
     loopSound(sounds::glue);
     tube_->setRotation(-90);

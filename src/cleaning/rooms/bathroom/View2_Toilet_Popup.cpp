@@ -58,7 +58,7 @@ void View2_Toilet_Popup::scrub() {
 }
 
 void View2_Toilet_Popup::dropBottle() {
-    if (!bottle_->touches(*murk_)) return bottle_->putBack();
+    if (!lands(*bottle_, *murk_)) return putBack();
     stage_ = Stage::Flush;
     bottle_->setRotation(-90);
     bottle_->setPosition({560, 493});
@@ -70,7 +70,7 @@ void View2_Toilet_Popup::dropBottle() {
 }
 
 void View2_Toilet_Popup::dropFlusher() {
-    if (!flusher_->touches(*murk_)) return flusher_->putBack();
+    if (!lands(*flusher_, *murk_)) return putBack();
     stage_ = Stage::Flushing;
     flusher_->hide();
     whirl_->show();

@@ -38,7 +38,7 @@ void View_5_Board_Popup::addContent() {
 }
 
 void View_5_Board_Popup::dropBoard() {
-    if (!board_->touches(*fittedBoard_)) return board_->putBack();
+    if (!lands(*board_, *fittedBoard_)) return putBack();
     stage_ = Stage::SetNails;
     board_->hide();
     board_->park();
@@ -49,20 +49,20 @@ void View_5_Board_Popup::dropBoard() {
 
 void View_5_Board_Popup::dropNail() {
     for (Fixing& fixing : fixings_) {
-        if (fixing.isSet || !nails_->touches(*fixing.hole)) continue;
+        if (fixing.isSet || !lands(*nails_, *fixing.hole)) continue;
         fixing.isSet = true;
         fixing.nail->show();
         hints().HideRound1();
         break;
     }
-    nails_->putBack();
+    putBack();
     if (std::ranges::all_of(fixings_, &Fixing::isSet)) stage_ = Stage::Hammer;
 }
 
 void View_5_Board_Popup::dropHammer() {
     const auto struck = std::ranges::find_if(
-        fixings_, [this](const Fixing& fixing) { return !fixing.isDriven && hammer_->touches(*fixing.nail); });
-    if (struck == fixings_.end()) return hammer_->putBack();
+        fixings_, [this](const Fixing& fixing) { return !fixing.isDriven && lands(*hammer_, *fixing.nail); });
+    if (struck == fixings_.end()) return putBack();
 
     drive(*struck);
     if (!std::ranges::all_of(fixings_, &Fixing::isDriven)) return pauseInput(1.5f);

@@ -43,7 +43,7 @@ void View_5_Boat_Popup::onTouchLost(const Touch& touch) {
 }
 
 void View_5_Boat_Popup::dropPump() {
-    if (!pump_->touches(*flatTube_)) return pump_->putBack();
+    if (!lands(*pump_, *flatTube_)) return putBack();
     hints().HideRound1();
     holdInputToTheEnd();
     inflate();

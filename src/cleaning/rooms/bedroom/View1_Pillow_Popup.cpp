@@ -54,19 +54,17 @@ void View1_Pillow_Popup::addDraggables() {
                               .pick = [this](Vec2 point) { pickCleanStuffing(point); },
                               .drag = [this](Vec2 point) { stuffing_->setPosition(point); },
                               .drop = [this] { dropCleanStuffing(); },
-                              .lose = [this] { returnCleanStuffing(); },
                           });
     draggable(cushion_, {
                             .when = [this] { return stage_ == Stage::Pin && pinsPlaced_ < pinCount; },
                             .pick = [this](Vec2) { pickPin(); },
                             .drag = [this](Vec2 point) { heldPin_->setPosition(point); },
                             .drop = [this] { dropPin(); },
-                            .lose = [this] { returnPin(); },
                         });
 }
 
 void View1_Pillow_Popup::dropDirtyStuffing() {
-    if (!stuffing_->touches(*dirtyBowl_)) return stuffing_->putBack();
+    if (!lands(*stuffing_, *dirtyBowl_)) return putBack();
     stage_ = Stage::Fill;
     pauseInput(0.5f);
     stuffing_->run(sequence(jumpTo(0.5f, dirtyBowl_->position(), 50), hideSelf(),
@@ -84,7 +82,7 @@ void View1_Pillow_Popup::pickCleanStuffing(Vec2 point) {
 }
 
 void View1_Pillow_Popup::dropCleanStuffing() {
-    if (!stuffing_->touches(*tear_)) return returnCleanStuffing();
+    if (!lands(*stuffing_, *tear_)) return returnCleanStuffing();
     stage_ = Stage::Pin;
     pauseInput(0.5f);
     stuffing_->run(sequence(jumpTo(0.5f, fillingPlace, 50), call([this] { stuffing_->setPicture(cleanInTear); })));
@@ -104,7 +102,7 @@ void View1_Pillow_Popup::pickPin() {
 }
 
 void View1_Pillow_Popup::dropPin() {
-    if (!heldPin_->touches(*tear_)) return returnPin();
+    if (!lands(*heldPin_, *tear_)) return returnPin();
     heldPin_->park();
 
     pins_[pinsPlaced_++]->setOpacity(255);

@@ -44,7 +44,7 @@ void View1_Sofa_Popup::addDraggables() {
 
 void View1_Sofa_Popup::dropPliers() {
     for (const BrokenPiece& piece : pieces_) {
-        if (piece.sprite->isVisible() && heldPliers_->touches(*piece.sprite)) return pull(piece);
+        if (piece.sprite->isVisible() && lands(*heldPliers_, *piece.sprite)) return pull(piece);
     }
     putBack();
 }
@@ -65,7 +65,7 @@ void View1_Sofa_Popup::afterPull() {
 }
 
 void View1_Sofa_Popup::dropSpring() {
-    if (!newSpring_->touches(*tear_)) return newSpring_->putBack();
+    if (!lands(*newSpring_, *tear_)) return putBack();
     stage_ = Stage::Sew;
     newSpring_->setPosition({497, 425});
     newSpring_->run(scaleTo(0.5f, 0));
@@ -75,7 +75,7 @@ void View1_Sofa_Popup::dropSpring() {
 }
 
 void View1_Sofa_Popup::dropNeedle() {
-    if (heldNeedle_->touches(*tear_)) return sew();
+    if (lands(*heldNeedle_, *tear_)) return sew();
     putBack();
 }
 

@@ -33,7 +33,7 @@ void View4_Cage_Popup::addContent() {
 }
 
 void View4_Cage_Popup::dropWelder() {
-    if (!welder_->touches(*crack_)) return welder_->putBack();
+    if (!lands(*welder_, *crack_)) return putBack();
     welded_ = true;
     hints().HideRound1();
     pauseInput(weldingTime);

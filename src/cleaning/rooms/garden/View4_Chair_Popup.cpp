@@ -46,7 +46,7 @@ void View4_Chair_Popup::RemoveChairDust() {
 }
 
 void View4_Chair_Popup::dropSaw() {
-    if (!saw_->touches(*stump_)) return saw_->putBack();
+    if (!lands(*saw_, *stump_)) return putBack();
     stage_ = Stage::FitLeg;
     pauseInput(3.0f);
     saw_->setPosition({536, 421});
@@ -55,9 +55,9 @@ void View4_Chair_Popup::dropSaw() {
 }
 
 void View4_Chair_Popup::dropLeg() {
-    if (!leg_->touches(*stump_)) {
+    if (!lands(*leg_, *stump_)) {
         leg_->setRotation(0);
-        return leg_->putBack();
+        return putBack();
     }
     stage_ = Stage::Mended;
     leg_->hide();

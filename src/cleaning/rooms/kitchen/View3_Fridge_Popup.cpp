@@ -65,7 +65,6 @@ void View3_Fridge_Popup::addDraggables() {
                       .pick = [this, fruit](Vec2) { pickRotten(fruit); },
                       .drag = [fruit](Vec2 point) { fruit.rotten->setPosition(point + carryOffset); },
                       .drop = [this, fruit] { dropRotten(fruit); },
-                      .lose = [fruit] { missBin(*fruit.rotten, fruit.place, plainScale); },
                   });
     }
     draggable(basket_, {
@@ -73,7 +72,6 @@ void View3_Fridge_Popup::addDraggables() {
                            .pick = [this](Vec2 point) { pickFresh(point); },
                            .drag = [this](Vec2 point) { fruits_[restocked_].fresh->setPosition(point + carryOffset); },
                            .drop = [this] { dropFresh(); },
-                           .lose = [this] { missShadow(); },
                        });
 }
 
@@ -109,7 +107,7 @@ void View3_Fridge_Popup::pickRotten(const Fruit& fruit) {
 }
 
 void View3_Fridge_Popup::dropRotten(const Fruit& fruit) {
-    if (!bin_->receive(*fruit.rotten, fruit.place, plainScale) || ++thrownOut_ < fruits_.size()) return;
+    if (!bin_->receive(*fruit.rotten, fruit.place, plainScale, hand()) || ++thrownOut_ < fruits_.size()) return;
     stage_ = Stage::Restock;
     bin_->slideOut();
     for (const Fruit& each : fruits_) each.shadow->show();
@@ -128,7 +126,7 @@ void View3_Fridge_Popup::missShadow() {
 
 void View3_Fridge_Popup::dropFresh() {
     const Fruit& fruit = fruits_[restocked_];
-    if (!fruit.fresh->touches(*fruit.shadow)) return missShadow();
+    if (!lands(*fruit.fresh, *fruit.shadow)) return missShadow();
     hints().HideHand();
 
     pauseInput(0.4f);

@@ -50,7 +50,7 @@ void View3_Kabat_Popup::pickHammer() {
 
 void View3_Kabat_Popup::dropHammer() {
     const auto part =
-        std::ranges::find_if(looseParts_, [this](const LoosePart& each) { return hammer_->touches(*each.sprite); });
+        std::ranges::find_if(looseParts_, [this](const LoosePart& each) { return lands(*hammer_, *each.sprite); });
     if (part == looseParts_.end()) return;  // A miss stays where it is.
     strike(*part);
     looseParts_.erase(part);
@@ -62,7 +62,10 @@ void View3_Kabat_Popup::strike(const LoosePart& part) {
     hints().HideRound1();
     part.sprite->setPicture(mendedPart);
     hammer_->setPosition(part.hammerPlace);
-    hammer_->run(sequence(delay(0.2f), repeat(5, stroke(sounds::hammer)), moveTo(0.3f, hammer_->home())));
+    constexpr int blows = 5;
+    hammer_->run(sequence(delay(0.2f), repeat(blows, stroke(sounds::none)), moveTo(0.3f, hammer_->home())));
+    // The popup keeps the hit's sounds, which go on if the hammer is caught again.
+    run(sequence(delay(0.2f), strokeSounds(blows, sounds::hammer)));
 }
 
 }  // namespace game

@@ -41,7 +41,7 @@ void View_7_Speaker_Popup::dropScrewdriver() {
     const bool takingOut = stage_ == Stage::Unscrew;
     const auto isToTurn = [=](const Screw& screw) { return screw.isOut != takingOut; };
     const auto screw = std::ranges::find_if(
-        screws_, [&](const Screw& each) { return isToTurn(each) && screwdriver_->touches(*each.sprite); });
+        screws_, [&](const Screw& each) { return isToTurn(each) && lands(*screwdriver_, *each.sprite); });
     if (screw == screws_.end()) return putBack();
 
     turn(*screw);
@@ -74,8 +74,8 @@ void View_7_Speaker_Popup::ScrewDriverAnimation() {
 }
 
 void View_7_Speaker_Popup::dropOldPart() {
-    const bool putDown = fittedPart_->touches(*discardedPart_);
-    fittedPart_->putBack();
+    const bool putDown = lands(*fittedPart_, *discardedPart_);
+    putBack();
     if (!putDown) return;
     stage_ = Stage::FitNewPart;
     fittedPart_->hide();
@@ -84,7 +84,7 @@ void View_7_Speaker_Popup::dropOldPart() {
 }
 
 void View_7_Speaker_Popup::dropNewPart() {
-    if (!newPart_->touches(*fittedPart_)) return newPart_->putBack();
+    if (!lands(*newPart_, *fittedPart_)) return putBack();
     stage_ = Stage::ScrewBack;
     newPart_->hide();
     fittedPart_->setPicture(newPart);

@@ -39,7 +39,7 @@ void View_7_Tube_Popup::CleanDust() {
 }
 
 void View_7_Tube_Popup::dropGlue() {
-    if (!glue_->touches(*rip_)) return glue_->putBack();
+    if (!lands(*glue_, *rip_)) return putBack();
     stage_ = Stage::Tape;
     pauseInput(2.0f);
     glue_->setPicture(tippedGlue);
@@ -50,7 +50,7 @@ void View_7_Tube_Popup::dropGlue() {
 }
 
 void View_7_Tube_Popup::dropTape() {
-    if (!tape_->touches(*rip_)) return tape_->putBack();
+    if (!lands(*tape_, *rip_)) return putBack();
     stage_ = Stage::Done;
     tape_->setPosition({504, 371});
     tape_->run(sequence(moveTo(1.0f, {672, 382}), parkSelf()));

@@ -33,9 +33,7 @@ void View_6_Tent_Box::addTool(BoxTool& tool, int number) {
 }
 
 void View_6_Tent_Box::drop(BoxTool& tool) {
-    if (!tool.isPacked && tool.loose->touches(*tool.ghost)) return pack(tool);
-    tool.loose->putBack();
-    showEmptyHollows(0);
+    tool.isPacked || !lands(*tool.loose, *tool.ghost) ? putBack() : pack(tool);
 }
 
 void View_6_Tent_Box::pack(BoxTool& tool) {

@@ -22,7 +22,7 @@ void View_6_Tent_Popup::addContent() {
           {.when = [this] { return !isSewing_; }, .dropped = [this] { dropNeedle(); }});
 }
 
-void View_6_Tent_Popup::dropNeedle() { needle_->touches(*tear_) ? sew() : putBack(); }
+void View_6_Tent_Popup::dropNeedle() { lands(*needle_, *tear_) ? sew() : putBack(); }
 
 void View_6_Tent_Popup::sew() {
     isSewing_ = true;
