@@ -105,9 +105,8 @@ void TaskPopup::putBack() {
 bool TaskPopup::onTouchesBegan(const Touch& touch) {
     if (isHolding()) return true;
     const Vec2 point = content_->toLocal(touch.location);
-    const auto taken = std::ranges::find_if(draggables_, [&](const auto& each) {
-        return each.first->contains(point) && each.second.when();
-    });
+    const auto taken = std::ranges::find_if(
+        draggables_, [&](const auto& each) { return each.first->contains(point) && each.second.when(); });
     if (taken != draggables_.end()) take(touch, taken->second, point);
     return true;
 }
