@@ -11,7 +11,8 @@ using namespace engine;
 namespace game {
 
 void TaskPopup::init() {
-    add<Dimmer>(Dimmer::light, Dimmer::Blocks::Nothing);
+    // Twice as large, so that it reaches below the squeezed room and dims the strip at its foot too.
+    add<Dimmer>(Dimmer::light, Dimmer::Blocks::Nothing)->setScale(2);
     content_ = add<Layer>();
     content_->setZ(contentZ);
     content_->setScale(contentScale());

@@ -7,11 +7,33 @@
 using namespace engine;
 
 namespace game {
+namespace {
+
+// Holds a picture that turns. The screen widens whatever is drawn after it has turned, so this
+// holder, which keeps still, narrows it by as much, less what its parents have narrowed it already:
+// the picture stays round at every angle.
+class Upright : public Node {
+public:
+    explicit Upright(Vec2 position) {
+        setPosition(position);
+        setScale(interfaceScale());
+        scheduleUpdate();
+    }
+
+private:
+    void update(float /*dt*/) override {
+        const Transform above = parent()->toScreen();
+        const float wide = above.xAxis.length();
+        if (wide > 0) setScale({shared.Scale_XY * above.yAxis.length() / wide, 1});
+    }
+};
+
+}  // namespace
 
 RewardedVideoWait::RewardedVideoWait(int dimmerOpacity, std::function<void()> grant, Vec2 centre, Grants grants)
     : grant_(std::move(grant)), grants_(grants) {
     add<Dimmer>(dimmerOpacity, Dimmer::Blocks::Taps, centre);
-    add<Sprite>("LF_loading.png", centre)->run(repeatForever(rotateBy(2.0f, 720)));
+    add<Upright>(centre)->add<Sprite>("LF_loading.png")->run(repeatForever(rotateBy(2.0f, 720)));
     hide();
 }
 

@@ -1,21 +1,21 @@
 // The strip along the foot of the tile mode's screens, in the colour of the frames. It lies above
-// everything, popups too.
+// everything, popups too, yet not above their dimmers: each dimmer that is shown darkens the strip
+// where it covers it, as it darkens the rest of the screen.
 #pragma once
 
 #include "app/Design.h"
-#include "engine/scene/DrawNode.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
-class BlackBar : public engine::DrawNode {
+class BlackBar : public engine::Node {
 public:
-    BlackBar()
-        : engine::DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, frameColour) {
-        setZ(100000);
-    }
+    BlackBar() { setZ(100000); }
 
 private:
-    static constexpr float height = 90;
+    void draw(engine::Painter& painter, const engine::Transform& toScreen) override;
+
+    static constexpr engine::Rect strip{0, 0, designSize.width, 90};
 };
 
 }  // namespace game

@@ -168,6 +168,23 @@ TEST_F(RoomSkeleton, AFinishedToolStaysInThePanelAndTasksWaitForTheLastRelease) 
     EXPECT_TRUE(taskPopupIsOpen());
 }
 
+// It is kept free along the foot of the room, but it is still part of the screen.
+TEST_F(RoomSkeleton, TheStripAlongTheFootDimsWithTheRoomUnderEveryPopup) {
+    tidy();
+    clean();
+    EXPECT_NEAR(stripBrightness(), 1, 0.02);
+    openTask(0, "View1_Pillow_Popup");
+    EXPECT_LT(stripBrightness(), 0.3f);
+
+    back();
+    enterRoom(1);
+    tidy();
+    clean();
+    for (std::size_t task = 0; task < sheet().tasks.size(); ++task) room().taskSolved();
+    expectRoomFinished();
+    EXPECT_LT(stripBrightness(), 0.3f);
+}
+
 TEST_F(RoomSkeleton, TheBackKeyLeavesCleanlyInEveryPhase) {
     const std::function<void()> phases[] = {
         [&] { down(centreOf(member(sheet().trash, 0))); },

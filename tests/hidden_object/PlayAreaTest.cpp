@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Seeker.h"
+#include "engine/sdl/PngStream.h"
 
 using namespace engine;
 
@@ -12,6 +13,43 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+
+// Where an object's picture is drawn, read from its file. Points are in the object's parent.
+class Ink {
+public:
+    explicit Ink(const Sprite& object) : box_(object.box()) {
+        sdl::PngStream png(object.picture(), resources().read(object.picture()));
+        EXPECT_FALSE(png.isOpaque()) << object.picture();
+        while (const auto band = png.next()) {
+            width_ = static_cast<int>(band->pitch / 4);
+            for (std::size_t i = 3; i < band->pitch * static_cast<std::size_t>(band->rows); i += 4) {
+                solid_.push_back(band->bytes[i] >= 128);
+            }
+        }
+        height_ = static_cast<int>(solid_.size()) / std::max(width_, 1);
+    }
+
+    bool covers(Vec2 point) const {
+        const int x = static_cast<int>((point.x - box_.left) / box_.width() * static_cast<float>(width_));
+        const int y = static_cast<int>((box_.top - point.y) / box_.height() * static_cast<float>(height_));
+        return x >= 0 && y >= 0 && x < width_ && y < height_ &&
+               solid_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    }
+    bool comesWithin(float reach, Vec2 point) const {
+        for (float dx = -reach; dx <= reach; dx += 1) {
+            for (float dy = -reach; dy <= reach; dy += 1) {
+                if (dx * dx + dy * dy <= reach * reach && covers(point + Vec2{dx, dy})) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    Rect box_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<bool> solid_;
+};
 
 class Searching : public Seeker {
 protected:
@@ -24,6 +62,30 @@ protected:
     }
     static ParticleSystem& hintMarker() { return *particlesOn(*object(1).parent()).at(0); }
     static bool hintButtonIsFlashing() { return particlesOn(Harness::screen()).at(0)->particleCount() > 0; }
+
+    // Points where the boxes of two objects meet and a tap lands on what is seen of one, yet
+    // neither on nor within `hair` of the other's drawing, though the other's box takes it too.
+    static int tapsTakenAstray(int one, int other, float hair) {
+        const Ink ink(object(one));
+        const Ink otherInk(object(other));
+        const Rect a = object(one).box();
+        const Rect b = object(other).box();
+        // With equal z the later one is drawn over the earlier.
+        const int behind = sheet().objectBehindOthers;
+        const bool oneOnTop = one == behind || other == behind ? other == behind : one > other;
+        int astray = 0;
+        for (float x = std::max(a.left, b.left) + 0.5f; x < std::min(a.right, b.right); x += 1) {
+            for (float y = std::max(a.bottom, b.bottom) + 0.5f; y < std::min(a.top, b.top); y += 1) {
+                const Vec2 point{x, y};
+                const bool oneSeen = ink.covers(point) && (oneOnTop || !otherInk.covers(point));
+                const bool otherSeen = !oneSeen && otherInk.covers(point);
+                if (oneSeen ? !otherInk.comesWithin(hair, point) : otherSeen && !ink.comesWithin(hair, point)) {
+                    ++astray;
+                }
+            }
+        }
+        return astray;
+    }
 
     // An object that has no named one under its centre.
     static int aWrongObject() {
@@ -114,13 +176,19 @@ TEST_P(EveryLevel, HasObjectsThatAreClearOfTheControlsAndNamesThatFitTheirSlots)
 }
 
 // Wherever the neighbours leave room, a thing is at least as wide and as tall as a fingertip.
-TEST_P(EveryLevel, HasObjectsAsLargeAsTheirNeighboursAllowAndNoneOverAnother) {
+// Boxes meet only where one thing lies on another, and a tap on what is seen of one thing then
+// finds no other unless it lands on that other's drawing too, or within a hair of it.
+TEST_P(EveryLevel, HasObjectsAsLargeAsTheirNeighboursAllowAndFindsWhatIsTapped) {
     const int level = GetParam();
     enter(level);
     constexpr float fingertip = 48;
+    constexpr float hair = 12;  // Some 2 mm on a phone.
     const auto overlap = [](const Rect& a, const Rect& b) {
         return std::min(a.right, b.right) > std::max(a.left, b.left) &&
                std::min(a.top, b.top) > std::max(a.bottom, b.bottom);
+    };
+    const auto inside = [](const Rect& a, const Rect& b) {
+        return a.left >= b.left && a.right <= b.right && a.bottom >= b.bottom && a.top <= b.top;
     };
     std::vector<int> shown;
     for (int number = 1; number <= sheet().objectCount(); ++number) {
@@ -134,11 +202,14 @@ TEST_P(EveryLevel, HasObjectsAsLargeAsTheirNeighboursAllowAndNoneOverAnother) {
         bool crowded = false;
         for (const int other : shown) {
             if (other == number) continue;
-            const bool together = level == 2 && number == 37 && other == 47;  // The egg lies in the pan.
-            if (other > number && !together) {
-                EXPECT_FALSE(overlap(box, object(other).box())) << number << " lies over " << other;
-            }
-            crowded = crowded || overlap(grown, object(other).box());
+            const Rect otherBox = object(other).box();
+            crowded = crowded || overlap(grown, otherBox);
+            if (other < number || !overlap(box, otherBox)) continue;
+            EXPECT_TRUE(inside(box, otherBox) || inside(otherBox, box)) << number << " lies across " << other;
+
+            const int astray = tapsTakenAstray(number, other, hair);
+            EXPECT_EQ(astray, 0) << "taps on " << astray << " points of " << number << " or " << other
+                                 << " find the other";
         }
         EXPECT_TRUE(crowded || (box.width() >= fingertip && box.height() >= fingertip))
             << number << " is only " << box.width() << " x " << box.height();
@@ -191,6 +262,16 @@ TEST_F(Searching, WhereObjectsOverlapTheNamedOneWithTheLowestNumberIsFound) {
     EXPECT_FALSE(sees(object(targets[1])));
     EXPECT_TRUE(sees(object(targets[2])));
     EXPECT_EQ(timesHeard(sounds::wrong), 0);
+}
+
+TEST_F(Searching, ATapOnTheFryingPansRimIsThePansNotTheEggsInIt) {
+    enter(2);
+    constexpr int egg = 37;
+    constexpr int pan = 47;
+    ASSERT_THAT(named(), testing::Not(testing::AnyOf(Contains(egg), Contains(pan))));
+    tap({896, 279});
+    EXPECT_EQ(timesHeard(sounds::wrong), 1);
+    EXPECT_THAT(centreOf(sprite("HO_Close_1.png")), IsNear(centreOf(object(pan))));
 }
 
 TEST_F(Searching, AWrongTapIsCrossedOutAndEveryFourthPointsToTheHintButton) {

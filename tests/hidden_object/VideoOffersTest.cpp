@@ -65,6 +65,9 @@ TEST_P(EveryOffer, PaysOnceForAPromptAnswer) {
     shot(name + "-waiting");
     EXPECT_EQ(timesHostCalled(hostMethods::showReward), 1);
     EXPECT_TRUE(isWaiting());
+    for (int turns = 0; turns < 4; ++turns, step(7)) {
+        EXPECT_TRUE(isRoundOnTheWindow(sprite("LF_loading.png"))) << "after " << turns * 42 << " degrees";
+    }
     EXPECT_EQ(coins(), 30);
     answer();
     answer();

@@ -1,6 +1,7 @@
 #include "support/Player.h"
 
 #include "engine/scene/Label.h"
+#include "engine/sdl/Window.h"
 #include "shell/Screen.h"
 
 using namespace engine;
@@ -193,6 +194,31 @@ bool Player::isLooping(std::string_view sound) const {
         if (event.kind == Event::Kind::StopEffects) looping = false;
     }
     return looping;
+}
+
+bool Player::isRoundOnTheWindow(const Node& node) {
+    const Transform toScreen = node.toScreen();
+    const float widening = static_cast<float>(GameApplication::defaultFrame.width) / designSize.width /
+                           (static_cast<float>(GameApplication::defaultFrame.height) / designSize.height);
+    const Vec2 across{toScreen.xAxis.x * widening, toScreen.xAxis.y};
+    const Vec2 up{toScreen.yAxis.x * widening, toScreen.yAxis.y};
+    const float side = std::max(across.length(), up.length());
+    return std::abs(across.length() - up.length()) < side * 0.01f &&
+           std::abs(across.x * up.x + across.y * up.y) < side * side * 0.01f;
+}
+
+float Player::stripBrightness() {
+    constexpr float strip = 90;  // Design units, as the rooms and the tile screens keep it.
+    harness_->draw();
+    const sdl::Surface frame = harness_->window().readFrame();
+    const auto rows = static_cast<int>(strip / designSize.height * static_cast<float>(frame->h));
+    double sum = 0;
+    for (int y = frame->h - rows; y < frame->h; ++y) {
+        const auto* pixel = static_cast<const Uint8*>(frame->pixels) + std::ptrdiff_t{y} * frame->pitch;
+        for (int x = 0; x < frame->w * 3; ++x) sum += pixel[x];
+    }
+    const double full = (frameColour.red + frameColour.green + frameColour.blue) * static_cast<double>(frame->w * rows);
+    return static_cast<float>(sum / full);
 }
 
 void Player::shot(const std::string& name) {

@@ -52,6 +52,12 @@ public:
     static bool sees(const engine::Node& node);
     static std::vector<std::string> texts();
     static engine::Vec2 centreOf(const engine::Node& node);  // On the screen.
+    // Whether the node draws a circle as a circle on the default window, which is wider than the
+    // design, and so widens whatever is drawn.
+    static bool isRoundOnTheWindow(const engine::Node& node);
+    // How bright the strip along the foot of the screen is, on average, as a share of the frames'
+    // colour that fills it: 1 where nothing dims it. Draws the frame.
+    float stripBrightness();
 
     // Touching, at points on the screen. No time passes, except in `drag` and `rub`.
     void down(engine::Vec2 point, int finger = 0);

@@ -110,6 +110,7 @@ TEST_F(TileBoosters, EachIsLockedUntilItsOneIntroduction) {
         SCOPED_TRACE(level);
         enter(level);
         shot(numbered("introduction-%d", booster));
+        EXPECT_LT(stripBrightness(), 0.3f) << "the strip along the foot is dimmed too";
         EXPECT_TRUE(sees(numbered("Booster_UnLock_%d.png", booster)));
         EXPECT_EQ(sprites("CPA_Lock_Icon.png").size(), locksLeft);
         EXPECT_EQ(sprite(hintButton).opacity(), level < 3 ? 254 : 255);
@@ -118,6 +119,7 @@ TEST_F(TileBoosters, EachIsLockedUntilItsOneIntroduction) {
         choose(button);
         waitForInput();
         EXPECT_FALSE(isOpen("Booster_UnLock"));
+        EXPECT_NEAR(stripBrightness(), 1, 0.02);
         enter(level);
         EXPECT_FALSE(isOpen("Booster_UnLock"));
     }
@@ -131,11 +133,22 @@ TEST_F(TileBoosters, ALevelOpensWithAnOfferOfTheFirstBoosterThatHasRunOut) {
         EXPECT_THAT(screens(), ElementsAre("Tile_PlayArea", "Tile_WatchAds_Popup"));
         EXPECT_THAT(texts(), Contains(text));
         shot(numbered("offer-%d", shared.WatchAdsSelected));
+        EXPECT_LT(stripBrightness(), 0.3f);
         choose(closeButton);
         waitForInput();
         EXPECT_THAT(screens(), ElementsAre("Tile_PlayArea"));
         EXPECT_EQ(saved(key), 0);
     }
+}
+
+TEST_F(TileBoosters, AnOfferWaitsForItsVideoBehindASpinnerThatStaysRound) {
+    save(keys::undos, 0);
+    play(6);
+    choose(watchButton);
+    wait(0.5f);
+    shot("offer-waiting");
+    EXPECT_LT(stripBrightness(), 0.1f) << "under both dimmers";
+    for (int turns = 0; turns < 4; ++turns, step(7)) EXPECT_TRUE(isRoundOnTheWindow(sprite("LF_loading.png")));
 }
 
 TEST_F(TileBoosters, OneVideoGivesTwoBoostersHoweverOftenClaimIsTapped) {
@@ -153,6 +166,7 @@ TEST_F(TileBoosters, OneVideoGivesTwoBoostersHoweverOftenClaimIsTapped) {
     EXPECT_FALSE(sees(watchButton));
     EXPECT_EQ(saved(keys::shuffles), 0) << "not before it is claimed";
     shot("reward");
+    EXPECT_LT(stripBrightness(), 0.3f);
     for (int taps = 0; taps < 3; ++taps, step()) tap(claimButton);
     wait(0.75f);
     shot("reward-claimed");

@@ -58,6 +58,7 @@ TEST_F(TileWin, MovesTheBarOneStepAndSavesTheNextLevelAtOnce) {
         wait(1.5f);
         EXPECT_FLOAT_EQ(progress(), from + 20);
         if (level == 4) shot("level-complete");
+        EXPECT_LT(stripBrightness(), 0.3f) << "the strip along the foot is dimmed too";
         EXPECT_TRUE(sees(nextButton));
         EXPECT_FALSE(sees(claimButton));
         EXPECT_EQ(timesHostCalled(hostMethods::review), 0);
@@ -93,6 +94,7 @@ TEST_F(TileWin, EveryFifthGivesAGiftAndEveryTenthAsksForAReview) {
 TEST_F(TileLoss, AVideoSendsThreeTilesBackAndHintsEmptyThePanelForFree) {
     wait(0.5f);
     shot("level-failed");
+    EXPECT_LT(stripBrightness(), 0.3f);
     watchVideo();
     wait(0.9f);
     EXPECT_THAT(screens(), ElementsAre("Tile_PlayArea"));
@@ -127,6 +129,8 @@ TEST_F(TileLoss, AnOldReportDoesNotContinueButALateOneDoes) {
     choose(watchButton);
     wait(1);
     shot("video-wait");
+    EXPECT_LT(stripBrightness(), 0.1f) << "under both dimmers";
+    for (int turns = 0; turns < 4; ++turns, step(7)) EXPECT_TRUE(isRoundOnTheWindow(sprite("LF_loading.png")));
     tap(closeButton);
     wait(11);
     EXPECT_TRUE(isOpen("Tile_Level_Failed")) << "its buttons are covered while it waits";

@@ -38,7 +38,7 @@ export default hiddenObjects(2, 'Hidden_Object_Data2.plist', [
   /* 34 */ ['Bread', 'bread', 72],
   /* 35 */ ['Chocolate', 'chocolate-bar', 62, {turn: 20}],
   /* 36 */ ['Cat', 'cat', 84],
-  /* 37 */ ['Egg', '#find-fried-egg', 54, {aloft}],
+  /* 37 */ ['Egg', '#find-fried-egg', 58, {aloft, reach: [0, 0]}],  // It lies in the pan: its box is its drawing
   /* 38 */ ['Corn', 'ear-of-corn', 58, {turn: 20}],
   /* 39 */ ['Spoon', 'spoon', 62, {aloft, turn: -140, box: [54, 86]}],
   /* 40 */ ['Birthday cake', 'birthday-cake', 78],
