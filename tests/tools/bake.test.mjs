@@ -56,3 +56,12 @@ test('all that the game names is baked, and nothing else', () => {
   assert.deepEqual(patterns.filter(pattern => !files.some(file => pattern.test(file))), []);
   assert.deepEqual(files.filter(file => !patterns.some(pattern => pattern.test(file))), []);
 });
+
+test('every baked effect is heard on a phone at about the loudness of its kind', () => {
+  const measure = spawnSync(process.execPath, [path.join(root, 'tools/bake/measure-sounds.mjs'), baked, '--levels'],
+                            {encoding: 'utf8'});
+  assert.equal(measure.status, 0, measure.stderr);
+  const measured = measure.stdout.split('\n').filter(line => line.startsWith('  '));
+  assert.equal(measured.length, fs.readdirSync(baked).filter(file => file.endsWith('.mp3')).length - 1);
+  assert.deepEqual(measured.filter(line => line.endsWith('!')), []);
+});
