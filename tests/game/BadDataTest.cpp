@@ -82,11 +82,12 @@ TEST_F(BadData, ASoundThatIsCutShortPlaysAsFarAsItGoes) {
     Resources halves(folder.path());
     sdl::Mixer mixer(halves);
     mixer.playMusic(sounds::music);
-    mixer.playEffect(sounds::cheer, Audio::Playback::Looped);
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mix_Playing(-1), 1);
+    mixer.playEffect(sounds::cheer, Audio::Playback::Looped);
+    EXPECT_EQ(Mix_Playing(-1), 2);
     mixer.stopAllEffects();
-    EXPECT_EQ(Mix_Playing(-1), 1) << "the loop fades out, and is not cut off";
+    mixer.setMusicVolume(0);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "the loop fades out, and is not cut off, and the music plays on";
 }
 
 }  // namespace
