@@ -98,10 +98,10 @@ const loops = [
         knock([1200, 4200], 0.05, {at: every(0.15, 2, 0.01)}), ping(1150, 0.06, {at: every(0.15, 2, 0.01), gain: 0.4}),
         ping('340:240', 0.07, {at: every(0.15, 2, 0.075), gain: 0.6}),
         swish([700, 2000], 0.09, {at: every(0.15, 2, 0.04), gain: 0.2})),
-  sound('glue (13).mp3', {level: -21, loop: 0.9},
-        swish([500, 2400], 0.7, {at: 0.02, effects: 'tremolo 27 90', gain: 0.7}),
+  sound('glue (13).mp3', {level: -22, loop: 0.9},
+        swish([650, 2800], 0.7, {at: 0.02, effects: 'tremolo 27 90', gain: 0.7}),
         hum('triangle', '300:520', 0.55, {at: 0.05, effects: 'tremolo 27 90', gain: 0.3}),
-        bubbles(5, 0.75, [420, 900], 1)),
+        bubbles(5, 0.75, [520, 1100], 1)),
   // One stroke of a pump: the push, the valve, the breath back in.
   sound('air fill in tyre.mp3', {level: -24, loop: 0.6},
         swish([900, 4200], 0.32, {rise: 0.08, at: 0.01}), hum('sine', '480:700', 0.26, {at: 0.03, gain: 0.12}),
