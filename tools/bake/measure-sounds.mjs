@@ -37,8 +37,9 @@ const earWeighting = ['highpass', '38', 'treble', '4', '1681', '0.71q'];
 const weighted = file => decode(file, earWeighting);
 const phoneBand = ['highpass', '500', 'highpass', '500', 'lowpass', '8000', 'lowpass', '8000'];
 
-function loudestMoment(samples) {
-  const span = Math.round(moment * rate);
+// The mean square of the loudest stretch of so many seconds, in dB.
+function loudest(samples, seconds) {
+  const span = Math.min(Math.round(seconds * rate), samples.length);
   let [energy, most] = [0, 0];
   samples.forEach((value, i) => {
     energy += value ** 2 - (i < span ? 0 : samples[i - span] ** 2);
@@ -46,6 +47,8 @@ function loudestMoment(samples) {
   });
   return dB(most / span);
 }
+
+const loudestMoment = samples => loudest(samples, moment);
 
 const meanSquare = values => values.reduce((sum, value) => sum + value ** 2, 0) / values.length;
 
@@ -139,16 +142,6 @@ const kinds = {
 };
 const music = {name: 'Cleaning_BG_Music.mp3', volume: 0.2};
 const listen = 0.4;  // Seconds over which a short cue's loudness is judged.
-
-function loudest(samples, seconds) {
-  const span = Math.min(Math.round(seconds * rate), samples.length);
-  let [energy, most] = [0, 0];
-  samples.forEach((value, i) => {
-    energy += value ** 2 - (i < span ? 0 : samples[i - span] ** 2);
-    most = Math.max(most, energy);
-  });
-  return dB(most / span);
-}
 
 // Loudness in dB below full scale, with and without what a phone's speaker leaves out.
 function asHeard(file, looped, volume = 1) {
