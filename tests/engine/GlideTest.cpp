@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/sdl/Glide.h"
+#include "engine/sdl/Mixer.h"
+#include "engine/sdl/MusicVolume.h"
 
 using namespace engine;
 
@@ -81,50 +83,54 @@ TEST(Gliding, AFadeStartsAgainFromFullHeight) {
     EXPECT_LT(again[2], loud);
 }
 
-// The music's switch: from its volume to nothing, and back, each as short and as even as the fade
-// of a stopped effect, and a change of mind halfway turns back from where the gain had got to.
-TEST(Gliding, TheMusicGlidesToEachNewVolumeWithNoStep) {
+// The music is walked to each new setting a turn of the sound device at a time, the decoder taking
+// one volume for each turn: a staircase of small steps lasting about a quarter of a second, heard
+// as a fade, and turning back from wherever it had got to when the switch is turned back halfway.
+TEST(Gliding, TheMusicStepsOnceATurnToEachNewVolumeOverAQuarterOfASecond) {
+    using engine::sdl::Mixer;
+    using engine::sdl::MusicVolume;
     constexpr float on = 0.2f;
-    const int high = static_cast<int>(loud * on);
-    const int step = high / frames + 1;
+    constexpr int onLevel = 26;  // 0.2 of MIX_MAX_VOLUME.
+    constexpr int glide = Mixer::sampleRate * Mixer::musicGlideMilliseconds / 1000;
+    struct Stretch {
+        float setting;
+        int turns;
+    };
     struct Case {
         const char* what;
-        std::vector<float> settings;  // The volume read at the start of each stretch of `frames` frames.
-        std::vector<int> heights;     // The sound's height at the end of each stretch.
+        float startingAt;
+        std::vector<Stretch> switches;
+        int turnFrames = Mixer::turnFrames;
     };
-    for (const Case& test : {Case{"off", {0, 0}, {0, 0}}, Case{"off and on again", {0, on, on}, {0, high, high}}}) {
-        Glide glide(on, frames);
-        std::vector<std::int16_t> heard;
-        for (float setting : test.settings) {
-            glide.follow(setting);
-            std::vector<std::int16_t> stretch = loudFrames(frames);
-            glide.apply(stretch, 2);
-            heard.insert(heard.end(), stretch.begin(), stretch.end());
-        }
-        EXPECT_EQ(heard[0], high) << test.what;
-        for (std::size_t frame = 1; frame < heard.size() / 2; ++frame) {
-            ASSERT_EQ(heard[2 * frame], -heard[2 * frame + 1]) << test.what << frame;
-            ASSERT_LE(std::abs(heard[2 * frame] - heard[2 * frame - 2]), step) << test.what << frame;
-        }
-        for (std::size_t stretch = 0; stretch < test.heights.size(); ++stretch) {
-            EXPECT_NEAR(heard[2 * ((stretch + 1) * frames - 1)], test.heights[stretch], step) << test.what << stretch;
+    for (const Case& test : {
+             Case{"off", on, {{0, 16}}},
+             Case{"on", 0, {{on, 16}}},
+             Case{"off, and on again halfway", on, {{0, 5}, {on, 16}}},
+             Case{"off, on and off within a turn each", on, {{0, 1}, {on, 1}, {0, 16}}},
+             Case{"off, on a device that asks for more at a time", on, {{0, 6}}, 4096},
+             Case{"on, on a device that asks for odd amounts", 0, {{on, 50}}, 333},
+         }) {
+        MusicVolume volume(glide);
+        const int steepest = (onLevel * test.turnFrames + glide - 1) / glide;
+        int level = volume.start(test.startingAt);
+        EXPECT_EQ(level, test.startingAt == 0 ? 0 : onLevel) << test.what;
+        for (const auto [setting, turns] : test.switches) {
+            const int target = setting == 0 ? 0 : onLevel;
+            int framesOnTheWay = 0;
+            for (int turn = 0; turn < turns; ++turn) {
+                const int next = volume.turn(setting, test.turnFrames);
+                ASSERT_LE(std::abs(next - level), steepest) << test.what << ", turn " << turn;
+                ASSERT_LE(std::abs(next - target), std::abs(level - target)) << test.what << ", turn " << turn;
+                if (next != target) framesOnTheWay += test.turnFrames;
+                level = next;
+            }
+            if (turns * test.turnFrames > glide) {
+                EXPECT_EQ(level, target) << test.what;
+                EXPECT_LE(framesOnTheWay, glide) << test.what;
+                EXPECT_GE(framesOnTheWay, glide * 9 / 10 - test.turnFrames) << test.what << ": a fade, not a cut";
+            }
         }
     }
-
-    Glide glide(on, frames);
-    glide.follow(0);
-    std::vector<std::int16_t> half = loudFrames(frames / 2);
-    glide.apply(half, 2);
-    const float halfway = glide.gain();
-    EXPECT_NEAR(halfway, on / 2, on / frames);
-    glide.follow(on);
-    glide.follow(on);
-    EXPECT_FLOAT_EQ(glide.gain(), halfway);
-    std::vector<std::int16_t> back = loudFrames(frames);
-    glide.apply(back, 2);
-    EXPECT_NEAR(back[0], loud * halfway, 1);
-    EXPECT_TRUE(glide.settled());
-    EXPECT_FLOAT_EQ(glide.gain(), on);
 }
 
 }  // namespace

@@ -82,12 +82,13 @@ TEST_F(BadData, ASoundThatIsCutShortPlaysAsFarAsItGoes) {
     Resources halves(folder.path());
     sdl::Mixer mixer(halves);
     mixer.playMusic(sounds::music);
-    EXPECT_EQ(Mix_Playing(-1), 1);
     mixer.playEffect(sounds::cheer, Audio::Playback::Looped);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
     mixer.stopAllEffects();
     mixer.setMusicVolume(0);
-    EXPECT_EQ(Mix_Playing(-1), 2) << "the loop fades out, and is not cut off, and the music plays on";
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the loop fades out, and is not cut off";
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music plays on at volume 0";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A gain that moves to each new setting in a straight line over a fixed number of sample frames,
 // a little at each turn of the sound device. A sound cut off, or turned down, at a loud sample
 // leaves a step that the speaker clicks on; a straight glide over a few milliseconds leaves none.
-// A stopped effect glides from full height to silence, and the music from one volume to the next.
+// A stopped effect glides from full height to silence, and at the end everything the device plays.
 #pragma once
 
 #include <algorithm>
@@ -35,6 +35,9 @@ public:
         return from_ + (to_ - from_) * static_cast<float>(done_) / static_cast<float>(frames_);
     }
     bool settled() const { return done_ == frames_; }
+
+    // Moves on by so many frames, for a sound whose gain is applied elsewhere.
+    void advance(int frames) { done_ = std::min(done_ + std::max(frames, 0), frames_); }
 
     // Samples of interleaved channels, the next ones after those given last time.
     void apply(std::span<std::int16_t> samples, int channels) {

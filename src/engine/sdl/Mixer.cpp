@@ -6,8 +6,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int bufferSamples = 1024;
 constexpr int anyChannel = -1;
 constexpr int forever = -1;
 constexpr int fadeMilliseconds = 10;
@@ -22,10 +20,6 @@ constexpr int longestWaitMilliseconds = 300;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-std::span<std::int16_t> samplesOf(void* stream, int bytes) {
-    return {static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)};
-}
-
 }  // namespace
 
 std::unique_ptr<Audio> Mixer::openOrSilent(Resources& resources) {
@@ -38,9 +32,8 @@ std::unique_ptr<Audio> Mixer::openOrSilent(Resources& resources) {
 }
 
 Mixer::Mixer(Resources& resources) : resources_(resources) {
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) != 0) fail("no sound device");
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, turnFrames) != 0) fail("no sound device");
     Mix_AllocateChannels(channels);
-    Mix_ReserveChannels(musicChannel + 1);
     int rate = sampleRate;
     Uint16 format = 0;
     int speakers = 2;
@@ -50,48 +43,47 @@ Mixer::Mixer(Resources& resources) : resources_(resources) {
         fading.fade = Glide(1, fadeFrames);
         fading.speakers = speakers;
     }
-    music_.glide = Glide(1, fadeFrames);
-    music_.speakers = speakers;
-    Mix_SetPostMix(countTurn, &turns_);
+    ending_ = Glide(1, fadeFrames);
+    speakers_ = speakers;
+    musicVolume_ = MusicVolume(rate * musicGlideMilliseconds / 1000);
+    Mix_SetPostMix(turnEnded, this);
 }
 
 Mixer::~Mixer() {
     silenceEverything();
     Mix_HaltChannel(anyChannel);
     Mix_SetPostMix(nullptr, nullptr);
-    tune_.reset();
+    music_.reset();
     effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
 
-// The music is decoded whole, so that it loops on the exact sample and its volume can glide. The
-// decoder's chunk holds about twice the memory that the samples fill, so they are copied out of it.
+// The music starts at the volume set by then. Until the device has played a turn of it, a new
+// volume is taken at once; after that, the device walks to it.
 void Mixer::playMusic(std::string_view name) {
-    Mix_HaltChannel(musicChannel);
-    tune_.reset();
-    const Owned<Mix_Chunk, Mix_FreeChunk> decoded = load(name);
-    tuneSamples_.assign(decoded->abuf, decoded->abuf + decoded->alen);
-    tune_.reset(Mix_QuickLoad_RAW(tuneSamples_.data(), static_cast<Uint32>(tuneSamples_.size())));
-    music_.started = false;
-    // A channel keeps what is registered on it while it is idle, and loses it when it stops.
-    Mix_RegisterEffect(musicChannel, glideMusic, nullptr, &music_);
-    if (Mix_PlayChannel(musicChannel, tune_.get(), forever) != musicChannel) {
-        throw ResourceError(name, SDL_GetError());
-    }
+    music_.reset();
+    musicFile_ = resources_.read(name);
+    const Hush hush;
+    music_.reset(Mix_LoadMUSType_RW(streamOver(musicFile_), MUS_MP3, SDL_TRUE));
+    if (!music_) throw ResourceError(name, SDL_GetError());
+    musicStarting_ = true;
+    Mix_VolumeMusic(mixerVolume(musicSetting_));
+    if (Mix_PlayMusic(music_.get(), forever) != 0) throw ResourceError(name, SDL_GetError());
 }
 
-Owned<Mix_Chunk, Mix_FreeChunk> Mixer::load(std::string_view name) {
-    const std::string file = resources_.read(name);
-    const Hush hush;
-    Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(streamOver(file), SDL_TRUE));
-    if (!chunk) throw ResourceError(name, SDL_GetError());
-    return chunk;
+void Mixer::setMusicVolume(float volume) {
+    musicSetting_ = volume;
+    if (musicStarting_) Mix_VolumeMusic(mixerVolume(volume));
 }
 
 Mix_Chunk* Mixer::effect(std::string_view name) {
     if (const auto found = effects_.find(name); found != effects_.end()) return found->second.get();
-    return effects_.emplace(name, load(name)).first->second.get();
+    const std::string file = resources_.read(name);
+    const Hush hush;
+    Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(streamOver(file), SDL_TRUE));
+    if (!chunk) throw ResourceError(name, SDL_GetError());
+    return effects_.emplace(name, std::move(chunk)).first->second.get();
 }
 
 void Mixer::playEffect(std::string_view name, Playback playback) {
@@ -102,7 +94,7 @@ void Mixer::playEffect(std::string_view name, Playback playback) {
 // of itself loses its effects, so one that ended just as its fade was being set up would keep the
 // fade for the next sound played on it; that fade is taken away at once.
 void Mixer::stopAllEffects() {
-    for (int channel = musicChannel + 1; channel < channels; ++channel) {
+    for (int channel = 0; channel < channels; ++channel) {
         Fading& fading = fading_[channel];
         if (Mix_Playing(channel) == 0 || fading.running) continue;
         fading.fade.jumpTo(1);
@@ -117,17 +109,17 @@ void Mixer::stopAllEffects() {
     }
 }
 
-void Mixer::setEffectsVolume(float volume) {
-    for (int channel = musicChannel + 1; channel < channels; ++channel) Mix_Volume(channel, mixerVolume(volume));
-}
+void Mixer::setEffectsVolume(float volume) { Mix_Volume(anyChannel, mixerVolume(volume)); }
 
-// The music and the effects glide down together, and the device is closed only once it has
-// played their way to silence.
+// The music and the effects go down together, as a stopped effect does, and the device is closed
+// only once it has played their way to silence. The music's own volume is walked too slowly for
+// that, so the whole of what the device plays is brought down.
 void Mixer::silenceEverything() {
-    if (Mix_Playing(anyChannel) == 0) return;
+    if (Mix_Playing(anyChannel) == 0 && Mix_PlayingMusic() == 0) return;
     stopAllEffects();
-    music_.volume = 0;
+    ending_.glideTo(0);
     const int start = turns_;
+    ended_ = true;
     for (int waited = 0; turns_ - start < turnsToSilence && waited < longestWaitMilliseconds; ++waited) {
         SDL_Delay(1);
     }
@@ -136,24 +128,30 @@ void Mixer::silenceEverything() {
 // The device's samples are 16-bit, as the mixer was opened without leave to change that.
 void Mixer::fadeSome(int /*channel*/, void* stream, int bytes, void* fading) {
     auto* channel = static_cast<Fading*>(fading);
-    channel->fade.apply(samplesOf(stream, bytes), channel->speakers);
+    const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    channel->fade.apply({static_cast<std::int16_t*>(stream), samples}, channel->speakers);
 }
 
 void Mixer::fadeEnded(int /*channel*/, void* fading) { static_cast<Fading*>(fading)->running = false; }
 
-// The music starts at the volume set by then, and glides from there to each new setting.
-void Mixer::glideMusic(int /*channel*/, void* stream, int bytes, void* music) {
-    auto* tune = static_cast<Music*>(music);
-    const float volume = tune->volume;
-    if (!tune->started) {
-        tune->glide.jumpTo(volume);
-        tune->started = true;
-    } else {
-        tune->glide.follow(volume);
+// Called on the device's thread once a turn has been mixed, the music first, so that a new music
+// volume is the next turn's. The first turn of the music was played at the volume that was set
+// before it, which the walk starts from.
+void Mixer::turnEnded(void* mixer, Uint8* stream, int bytes) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    const int frames = bytes / (self.speakers_ * static_cast<int>(sizeof(std::int16_t)));
+    if (Mix_PlayingMusic() != 0) {
+        const bool first = self.musicStarting_.exchange(false);
+        if (first) self.musicVolume_.start(self.musicSetting_);
+        const int before = self.musicVolume_.level();
+        const int after = self.musicVolume_.turn(self.musicSetting_, frames);
+        if (first || after != before) Mix_VolumeMusic(after);
     }
-    tune->glide.apply(samplesOf(stream, bytes), tune->speakers);
+    if (self.ended_) {
+        const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+        self.ending_.apply({reinterpret_cast<std::int16_t*>(stream), samples}, self.speakers_);
+    }
+    ++self.turns_;
 }
-
-void Mixer::countTurn(void* turns, Uint8* /*stream*/, int /*bytes*/) { ++*static_cast<std::atomic<int>*>(turns); }
 
 }  // namespace engine::sdl

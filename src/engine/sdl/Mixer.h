@@ -6,17 +6,21 @@
 #include <array>
 #include <atomic>
 #include <map>
-#include <vector>
 
 #include "engine/platform/Audio.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Glide.h"
+#include "engine/sdl/MusicVolume.h"
 #include "engine/sdl/Sdl.h"
 
 namespace engine::sdl {
 
 class Mixer : public Audio {
 public:
+    static constexpr int sampleRate = 44100;
+    static constexpr int turnFrames = 1024;  // Asked for at each turn of the sound device.
+    static constexpr int musicGlideMilliseconds = 250;
+
     // A mixer if there is a sound device, and otherwise silence.
     static std::unique_ptr<Audio> openOrSilent(Resources& resources);
 
@@ -25,16 +29,14 @@ public:
     ~Mixer() override;
 
     void playMusic(std::string_view name) override;
-    void setMusicVolume(float volume) override { music_.volume = volume; }
+    void setMusicVolume(float volume) override;
     void preloadEffect(std::string_view name) override { effect(name); }
     void playEffect(std::string_view name, Playback playback) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
 
 private:
-    // The music has a channel of its own, which no effect takes; the effects share the others.
-    static constexpr int musicChannel = 0;
-    static constexpr int channels = 25;
+    static constexpr int channels = 24;
 
     // A channel's way down to silence once its effect is stopped.
     struct Fading {
@@ -43,30 +45,26 @@ private:
         int speakers = 2;                   // The device's channels, interleaved in its samples.
     };
 
-    // The music's volume as it is set, and its way there, which the sound device alone walks.
-    struct Music {
-        Glide glide{1, 1};
-        std::atomic<float> volume = 1;
-        bool started = false;  // Reset only while the music's channel is idle.
-        int speakers = 2;
-    };
-
-    Owned<Mix_Chunk, Mix_FreeChunk> load(std::string_view name);
     Mix_Chunk* effect(std::string_view name);
     void silenceEverything();
     static void fadeSome(int channel, void* stream, int bytes, void* fading);
     static void fadeEnded(int channel, void* fading);
-    static void glideMusic(int channel, void* stream, int bytes, void* music);
-    static void countTurn(void* turns, Uint8* stream, int bytes);
+    static void turnEnded(void* mixer, Uint8* stream, int bytes);
 
     Resources& resources_;
     Subsystem sound_{SDL_INIT_AUDIO, "no sound"};
-    std::vector<Uint8> tuneSamples_;
-    Owned<Mix_Chunk, Mix_FreeChunk> tune_;  // Over tuneSamples_.
+    std::string musicFile_;  // Music is decoded as it plays.
+    Owned<Mix_Music, Mix_FreeMusic> music_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects_;
+
     // The sound device reads these until it is closed.
     std::array<Fading, channels> fading_;
-    Music music_;
+    int speakers_ = 2;
+    MusicVolume musicVolume_{1};  // Walked on the sound device's thread alone.
+    std::atomic<float> musicSetting_ = 1;
+    std::atomic<bool> musicStarting_ = false;  // Until the device has played the music a turn.
+    Glide ending_{1, 1};                       // All that the device plays, once it is ended.
+    std::atomic<bool> ended_ = false;
     std::atomic<int> turns_ = 0;
 };
 
