@@ -111,12 +111,11 @@ void Mixer::stopAllEffects() {
 
 void Mixer::setEffectsVolume(float volume) { Mix_Volume(anyChannel, mixerVolume(volume)); }
 
-// The music and the effects go down together, as a stopped effect does, and the device is closed
-// only once it has played their way to silence. The music's own volume is walked too slowly for
-// that, so the whole of what the device plays is brought down.
+// The music and the effects go down together, in the 10 ms that a stopped effect takes, and the
+// device is closed only once it has played their way to silence. The music's own volume is walked
+// too slowly for that, so the glide is applied to all that the device plays, once it is mixed.
 void Mixer::silenceEverything() {
     if (Mix_Playing(anyChannel) == 0 && Mix_PlayingMusic() == 0) return;
-    stopAllEffects();
     ending_.glideTo(0);
     const int start = turns_;
     ended_ = true;
