@@ -15,21 +15,21 @@ const sparks = (count, span) => series(count, () =>
 
 const touches = [
   sound('tap button.mp3', {level: -21},
-        ping('420:900', 0.16), ping(1320, 0.05, {gain: 0.2})),
+        ping('560:1050', 0.14), ping(1600, 0.05, {gain: 0.25})),
   sound('tap (4).mp3', {level: -22},
         ping('620:1500', 0.13), ping(310, 0.08, {gain: 0.35})),
   // One wooden tile set down on another.
   sound('Tap (2).mp3', {level: -22},
         ping(784, 0.14), ping(1860, 0.06, {gain: 0.4}), knock([900, 3500], 0.03, {gain: 0.4})),
   // Three tiles pop, each higher than the last.
-  sound('Tile_Cut.mp3', {level: -18},
+  sound('Tile_Cut.mp3', {level: -21},
         ping('523:900', 0.16), ping('659:1130', 0.16, {at: 0.06}), ping('784:1350', 0.16, {at: 0.12}),
         bell(1568, 0.7, {at: 0.17, gain: 0.5})),
-  sound('Popup_Open.mp3', {level: -20},
+  sound('Popup_Open.mp3', {level: -17.5},
         hum('sine', '280:760', 0.12), bell(1047, 0.5, {at: 0.1, gain: 0.6})),
   // A thing dropped in the wrong place bounces home.
   sound('loading_3 (2).mp3', {level: -21},
-        hum('triangle', '520:230', 0.3, {effects: 'tremolo 22 55 lowpass 1800'})),
+        hum('triangle', '900:470', 0.3, {effects: 'tremolo 22 55 lowpass 2200'})),
   // A kindly "uh-oh". The upper layer's overtones carry the same two notes on a small speaker.
   sound('HO_WrongSound.mp3', {level: -20},
         hum('square', '311:300', 0.13, {effects: 'lowpass 900', gain: 0.45}),
@@ -41,7 +41,7 @@ const touches = [
 const things = [
   // A rustle, a hollow thud and the lid's rattle. The knock of the can's thin wall and its ring
   // above the thud are what a small speaker keeps.
-  sound('Dustbin_Put_Sound.mp3', {level: -18},
+  sound('Dustbin_Put_Sound.mp3', {level: -17},
         swish([1200, 5000], 0.14, {gain: 0.3, effects: 'tremolo 55 80'}),
         ping('230:110', 0.35, {at: 0.11, gain: 0.6}), knock([200, 1400], 0.25, {at: 0.11, gain: 0.45}),
         knock([600, 2600], 0.12, {at: 0.11, gain: 0.8}), ping('690:610', 0.24, {at: 0.11, gain: 0.5}),
@@ -50,8 +50,8 @@ const things = [
         swish([250, 900], 0.3, {gain: 0.7}), swish([600, 2000], 0.3, {at: 0.1}),
         swish([1400, 4200], 0.3, {at: 0.2, gain: 0.6}), hum('sine', '260:780', 0.42, {at: 0.04, gain: 0.15})),
   sound('hammer (6).mp3', {level: -19},
-        ping('260:150', 0.2), knock([400, 3500], 0.09, {gain: 0.9}), bell(1480, 0.24, {gain: 0.4})),
-  sound('WeldindSound.mp3', {level: -23},
+        ping('260:150', 0.2, {gain: 0.55}), knock([400, 3500], 0.09, {gain: 0.9}), bell(1480, 0.24, {gain: 0.4})),
+  sound('WeldindSound.mp3', {level: -27.5},
         hum('sawtooth', 100, 2, {effects: 'highpass 180 lowpass 2200 tremolo 13 45', gain: 0.3}),
         swish([1500, 5500], 2, {rise: 0.04, fall: 0.4, effects: 'tremolo 37 70 tremolo 9 40', gain: 0.6}),
         sparks(34, 1.8)),
@@ -70,7 +70,7 @@ const rubbing = [
         swish([1600, 4500], 0.36, {at: 0.06, gain: 0.45, effects: 'tremolo 31 85 tremolo 47 60'})),
   sound('living_room_brush_sweep.mp3', {level: -25},
         swish([1100, 4800], 0.42, {rise: 0.26, effects: 'tremolo 85 35'}), swish([300, 900], 0.3, {at: 0.12, gain: 0.4})),
-  sound('dust_brush (2).mp3', {level: -25},
+  sound('dust_brush (2).mp3', {level: -26.5},
         swish([1300, 4600], 0.13, {rise: 0.04, at: [0, 0.25], effects: 'tremolo 110 45'}),
         swish([900, 3400], 0.12, {rise: 0.04, at: [0.125, 0.375], gain: 0.75, effects: 'tremolo 95 45'})),
   // A small motor slurps up a puddle.
@@ -98,10 +98,10 @@ const loops = [
         knock([1200, 4200], 0.05, {at: every(0.15, 2, 0.01)}), ping(1150, 0.06, {at: every(0.15, 2, 0.01), gain: 0.4}),
         ping('340:240', 0.07, {at: every(0.15, 2, 0.075), gain: 0.6}),
         swish([700, 2000], 0.09, {at: every(0.15, 2, 0.04), gain: 0.2})),
-  sound('glue (13).mp3', {level: -23, loop: 0.9},
-        swish([300, 1500], 0.7, {at: 0.02, effects: 'tremolo 27 90', gain: 0.7}),
-        hum('triangle', '150:260', 0.55, {at: 0.05, effects: 'tremolo 27 90', gain: 0.3}),
-        bubbles(5, 0.75, [200, 420], 1)),
+  sound('glue (13).mp3', {level: -22, loop: 0.9},
+        swish([650, 2800], 0.7, {at: 0.02, effects: 'tremolo 27 90', gain: 0.7}),
+        hum('triangle', '300:520', 0.55, {at: 0.05, effects: 'tremolo 27 90', gain: 0.3}),
+        bubbles(5, 0.75, [520, 1100], 1)),
   // One stroke of a pump: the push, the valve, the breath back in.
   sound('air fill in tyre.mp3', {level: -24, loop: 0.6},
         swish([900, 4200], 0.32, {rise: 0.08, at: 0.01}), hum('sine', '480:700', 0.26, {at: 0.03, gain: 0.12}),

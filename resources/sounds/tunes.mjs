@@ -6,7 +6,7 @@ const musicLength = 40 * 4 * 60 / 108;  // Bars, beats in a bar and the tempo of
 export default [
   sound('Cleaning_BG_Music.mp3', {level: -10, loop: musicLength, stereo: true}, tune('marblewick.abc')),
   sound('success (4).mp3', {level: -19}, tune('well-done.abc')),
-  sound('HO_FoundSound.mp3', {level: -18}, tune('found.abc')),
+  sound('HO_FoundSound.mp3', {level: -21.5}, tune('found.abc')),
   sound('Hint_Get.mp3', {level: -19}, tune('gift.abc')),
   sound('Level Complete.mp3', {level: -17}, tune('board-cleared.abc')),
   sound('LevelComplte_Sound.mp3', {level: -16}, tune('fanfare.abc')),

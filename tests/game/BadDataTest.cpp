@@ -86,7 +86,9 @@ TEST_F(BadData, ASoundThatIsCutShortPlaysAsFarAsItGoes) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mix_Playing(-1), 1);
     mixer.stopAllEffects();
+    mixer.setMusicVolume(0);
     EXPECT_EQ(Mix_Playing(-1), 1) << "the loop fades out, and is not cut off";
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music plays on at volume 0";
 }
 
 }  // namespace

@@ -69,3 +69,12 @@ test('the room chooser draws each room where the game puts it, in the order of t
   assert.equal(rows.length, 8);
   assert.deepEqual(centres, rows);
 });
+
+test('every baked effect is heard on a phone at about the loudness of its kind', () => {
+  const measure = spawnSync(process.execPath, [path.join(root, 'tools/bake/measure-sounds.mjs'), baked, '--levels'],
+                            {encoding: 'utf8'});
+  assert.equal(measure.status, 0, measure.stderr);
+  const measured = measure.stdout.split('\n').filter(line => line.startsWith('  '));
+  assert.equal(measured.length, fs.readdirSync(baked).filter(file => file.endsWith('.mp3')).length - 1);
+  assert.deepEqual(measured.filter(line => line.endsWith('!')), []);
+});

@@ -1,6 +1,7 @@
 // Measures baked sounds, for those who cannot listen to them.
 //
 //   node tools/bake/measure-sounds.mjs FOLDER [--against NAME] [--compare A B]... [NAME...]
+//   node tools/bake/measure-sounds.mjs FOLDER --levels
 //
 // For each sound (all of FOLDER's MP3s if none is named): its length, its peak and RMS in dB below
 // full scale, its loudest moment as the bake levels it, the same moment through a small speaker
@@ -8,6 +9,13 @@
 // share below 250 Hz, between 500 Hz and 3 kHz and above 6 kHz. A looped sound is also given the
 // step at its seam beside its own steps. --compare prints how far apart two sounds' third-octave
 // spectra lie, on average, once both are brought to the same loudness.
+//
+// --levels weighs the effects against each other as a phone plays them: its speaker keeps about
+// 500 Hz to 8 kHz. Each sound's loudness is taken after that band, over its loudest 400 ms, or over
+// a whole turn where it loops; the music counts at the volume that it plays at. Each effect is
+// given beside the middle (median) of its kind, with what the band takes from it and how far it
+// stands over the music, and marked with a ! where it strays more than 3 dB from its kind or,
+// being short, loses more than 4 dB through the band.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -25,10 +33,13 @@ function decode(file, effects = []) {
 
 const smallSpeaker = file => decode(file, ['highpass', '500', 'highpass', '500']);
 // Roughly how the ear weighs pitches when it judges loudness: less of the deep, more of the high.
-const weighted = file => decode(file, ['highpass', '38', 'treble', '4', '1681', '0.71q']);
+const earWeighting = ['highpass', '38', 'treble', '4', '1681', '0.71q'];
+const weighted = file => decode(file, earWeighting);
+const phoneBand = ['highpass', '500', 'highpass', '500', 'lowpass', '8000', 'lowpass', '8000'];
 
-function loudestMoment(samples) {
-  const span = Math.round(moment * rate);
+// The mean square of the loudest stretch of so many seconds, in dB.
+function loudest(samples, seconds) {
+  const span = Math.min(Math.round(seconds * rate), samples.length);
   let [energy, most] = [0, 0];
   samples.forEach((value, i) => {
     energy += value ** 2 - (i < span ? 0 : samples[i - span] ** 2);
@@ -36,6 +47,8 @@ function loudestMoment(samples) {
   });
   return dB(most / span);
 }
+
+const loudestMoment = samples => loudest(samples, moment);
 
 const meanSquare = values => values.reduce((sum, value) => sum + value ** 2, 0) / values.length;
 
@@ -115,21 +128,79 @@ function measure(file, against, looped) {
   };
 }
 
+// Kinds of effect that a player hears beside each other, and so should hear at about one loudness.
+const kinds = {
+  'taps and finds': ['tap button.mp3', 'tap (4).mp3', 'Tap (2).mp3', 'Tile_Cut.mp3', 'Popup_Open.mp3',
+                     'loading_3 (2).mp3', 'HO_WrongSound.mp3', 'HO_FoundSound.mp3', 'Dustbin_Put_Sound.mp3',
+                     'Tool Entry & Exit 2.mp3', 'hammer (6).mp3'],
+  'rubbing and held loops': ['towel 2.mp3', 'living_room_floor_rag.mp3', 'living_room_brush_sweep.mp3',
+                             'dust_brush (2).mp3', 'WaterClean.mp3', 'WeldindSound.mp3', 'Mouth Spray.mp3',
+                             'Web_Clean.mp3', 'Scissor cut (2).mp3', 'niddle.mp3', 'glue (13).mp3',
+                             'air fill in tyre.mp3'],
+  'rewards and jingles': ['success (4).mp3', 'Hint_Get.mp3', 'Level Complete.mp3', 'LevelComplte_Sound.mp3',
+                          'LevelFailed_Sound.mp3', 'cheer.mp3'],
+};
+const music = {name: 'Cleaning_BG_Music.mp3', volume: 0.2};
+const listen = 0.4;  // Seconds over which a short cue's loudness is judged.
+
+// Loudness in dB below full scale, with and without what a phone's speaker leaves out.
+function asHeard(file, looped, volume = 1) {
+  const judge = samples => (looped ? dB(meanSquare(samples)) : loudest(samples, listen)) + 2 * dB(volume);
+  const whole = judge(decode(file, earWeighting));
+  const phone = judge(decode(file, [...phoneBand, ...earWeighting]));
+  return {phone, lost: whole - phone};
+}
+
+const median = values => {
+  const sorted = values.toSorted((a, b) => a - b);
+  const middle = sorted.length / 2;
+  return Number.isInteger(middle) ? (sorted[middle - 1] + sorted[middle]) / 2 : sorted[Math.floor(middle)];
+};
+
+const tenths = value => (Math.abs(value) < 0.05 ? 0 : value).toFixed(1);
+
+function levels(folder, loops) {
+  const background = asHeard(path.join(folder, music.name), true, music.volume).phone;
+  const rows = [];
+  for (const [kind, names] of Object.entries(kinds)) {
+    const heard = names.map(name => ({name, looped: loops.has(name), ...asHeard(path.join(folder, name), loops.has(name))}));
+    const middle = median(heard.map(({phone}) => phone));
+    rows.push([`${kind}, middle ${tenths(middle)}`]);
+    for (const {name, looped, phone, lost} of heard) {
+      const astray = Math.abs(phone - middle) > 3 || (!looped && lost > 4);
+      rows.push([`  ${name}`, looped ? 'loop' : 'cue', tenths(phone), tenths(phone - middle), tenths(lost),
+                 tenths(phone - background), astray ? '!' : '']);
+    }
+  }
+  const heading = ['sound', 'as', 'phone', 'beside kind', 'lost in band', 'over music', ''];
+  const widths = heading.map((cell, i) => Math.max(cell.length, ...rows.map(row => (row[i] ?? '').length)));
+  const line = cells => cells.map((cell, i) => i ? cell.padStart(widths[i]) : cell.padEnd(widths[0])).join('  ');
+  console.log(line(heading).trimEnd());
+  for (const row of rows) console.log(row.length > 1 ? line(row).trimEnd() : row[0]);
+  console.log(`phone: dB below full scale through 500 Hz to 8 kHz, weighted as the ear weighs pitches; ` +
+              `the music at volume ${music.volume}: ${tenths(background)}`);
+}
+
 function parse(words) {
   const options = {folder: words[0], names: [], pairs: []};
   for (let i = 1; i < words.length; ++i) {
-    if (words[i] === '--against') options.against = words[++i];
+    if (words[i] === '--levels') options.levels = true;
+    else if (words[i] === '--against') options.against = words[++i];
     else if (words[i] === '--compare') options.pairs.push([words[++i], words[++i]]);
     else options.names.push(words[i]);
   }
   return options;
 }
 
-const {folder, names, pairs, against, loops = new Set()} = parse(process.argv.slice(2));
-if (!folder) throw new Error('usage: measure-sounds.mjs FOLDER [--against NAME] [--compare A B]... [NAME...]');
+const {folder, names, pairs, against, levels: levelled, loops = new Set()} = parse(process.argv.slice(2));
+if (!folder) throw new Error('usage: measure-sounds.mjs FOLDER [--against NAME] [--compare A B]... [NAME...] | --levels');
 for (const table of ['effects', 'tunes']) {
   const {default: rows} = await import(new URL(`../../resources/sounds/${table}.mjs`, import.meta.url));
   for (const {name, loop} of rows.flat(Infinity)) if (loop) loops.add(name);
+}
+if (levelled) {
+  levels(folder, loops);
+  process.exit(0);
 }
 
 const file = name => path.join(folder, name);

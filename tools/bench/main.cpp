@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <fstream>
 
+#include "app/Sounds.h"
 #include "bench/Floor.h"
 #include "bench/Situations.h"
+#include "engine/sdl/Mixer.h"
 #include "engine/sdl/Window.h"
 #include "routes.h"
 
@@ -181,12 +184,54 @@ void memoryGrowth(benchmark::State& state) {
     }
 }
 
+// The sound's share of start-up: opening the device, loading every effect and starting the music,
+// timed, and the resident memory that it leaves once the music has played for a while. Each round
+// is a process of its own, with a device that writes its samples nowhere.
+void soundStartUp(benchmark::State& state) {
+    std::vector<double> startUps, residents;
+    for ([[maybe_unused]] auto round : state) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+            Resources resources(MARBLEWICK_RESOURCES);
+            const double before = megabytesNow();
+            std::unique_ptr<sdl::Mixer> mixer;
+            std::array<double, 2> measured{};
+            measured[0] = millisecondsFor([&] {
+                mixer = std::make_unique<sdl::Mixer>(resources);
+                for (const auto effect : sounds::effects) mixer->preloadEffect(effect);
+                mixer->setMusicVolume(sounds::musicVolume);
+                mixer->playMusic(sounds::music);
+            });
+            SDL_Delay(500);
+            measured[1] = megabytesNow() - before;
+            if (write(pipe[1], measured.data(), sizeof measured) != sizeof measured) _exit(1);
+            _exit(0);
+        }
+        close(pipe[1]);
+        std::array<double, 2> measured{};
+        const bool read = ::read(pipe[0], measured.data(), sizeof measured) == sizeof measured;
+        close(pipe[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!read || status != 0) throw std::runtime_error("a measured process failed");
+        startUps.push_back(measured[0]);
+        residents.push_back(measured[1]);
+    }
+    state.counters["start_ms"] = median(startUps);
+    state.counters["resident_MB"] = median(residents);
+}
+
 void registerAll() {
     const auto add = [](const std::string& name, int iterations, auto... function) {
         benchmark::RegisterBenchmark(name.c_str(), function...)->Iterations(iterations)->Unit(benchmark::kSecond);
     };
     add("Memory/Peak", 1, peakMemory);  // First, while this process is still small and has no threads.
     add("Memory/Growth", 1, memoryGrowth);
+    add("Sound/StartUp", rounds, soundStartUp);
     for (const Situation& situation : situations()) add("Frame/" + situation.name, rounds, frames, situation);
     for (const Situation& situation : situations()) add("Build/" + situation.screen, rounds, building, situation);
 }

@@ -13,6 +13,8 @@ public:
     virtual ~Audio() = default;
 
     virtual void playMusic(std::string_view /*name*/) {}
+    // The music plays on at any volume, 0 too. A sound device fades to the new volume over about a
+    // quarter of a second.
     virtual void setMusicVolume(float /*volume*/) {}
 
     // Loads an effect ahead of time, so that playing it reads no file.

@@ -6,14 +6,17 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int bufferSamples = 1024;
 constexpr int anyChannel = -1;
 constexpr int forever = -1;
 constexpr int fadeMilliseconds = 10;
 // A faded channel goes on playing silence until it is halted. Halting it well after the fade
 // leaves the sound device time to ask for the fade first.
 constexpr int haltMilliseconds = fadeMilliseconds + 200;
+// Turns of the sound device to wait for at the end: the one under way, the one that fades, and two
+// of silence behind it, so that the fade has reached the speaker before the device is closed. A
+// device that has stopped asking is not waited for long.
+constexpr int turnsToSilence = 4;
+constexpr int longestWaitMilliseconds = 300;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -29,34 +32,50 @@ std::unique_ptr<Audio> Mixer::openOrSilent(Resources& resources) {
 }
 
 Mixer::Mixer(Resources& resources) : resources_(resources) {
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) != 0) fail("no sound device");
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, turnFrames) != 0) fail("no sound device");
     Mix_AllocateChannels(channels);
     int rate = sampleRate;
     Uint16 format = 0;
     int speakers = 2;
     Mix_QuerySpec(&rate, &format, &speakers);
+    const int fadeFrames = rate * fadeMilliseconds / 1000;
     for (auto& fading : fading_) {
-        fading.fade = FadeOut(rate * fadeMilliseconds / 1000);
+        fading.fade = Glide(1, fadeFrames);
         fading.speakers = speakers;
     }
+    ending_ = Glide(1, fadeFrames);
+    speakers_ = speakers;
+    musicVolume_ = MusicVolume(rate * musicGlideMilliseconds / 1000);
+    Mix_SetPostMix(turnEnded, this);
 }
 
 Mixer::~Mixer() {
+    silenceEverything();
+    Mix_HaltChannel(anyChannel);
+    Mix_SetPostMix(nullptr, nullptr);
     music_.reset();
     effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
 }
 
+// The music starts at the volume set by then. Until the device has played a turn of it, a new
+// volume is taken at once; after that, the device walks to it.
 void Mixer::playMusic(std::string_view name) {
     music_.reset();
     musicFile_ = resources_.read(name);
     const Hush hush;
     music_.reset(Mix_LoadMUSType_RW(streamOver(musicFile_), MUS_MP3, SDL_TRUE));
-    if (!music_ || Mix_PlayMusic(music_.get(), forever) != 0) throw ResourceError(name, SDL_GetError());
+    if (!music_) throw ResourceError(name, SDL_GetError());
+    musicStarting_ = true;
+    Mix_VolumeMusic(mixerVolume(musicSetting_));
+    if (Mix_PlayMusic(music_.get(), forever) != 0) throw ResourceError(name, SDL_GetError());
 }
 
-void Mixer::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void Mixer::setMusicVolume(float volume) {
+    musicSetting_ = volume;
+    if (musicStarting_) Mix_VolumeMusic(mixerVolume(volume));
+}
 
 Mix_Chunk* Mixer::effect(std::string_view name) {
     if (const auto found = effects_.find(name); found != effects_.end()) return found->second.get();
@@ -78,7 +97,8 @@ void Mixer::stopAllEffects() {
     for (int channel = 0; channel < channels; ++channel) {
         Fading& fading = fading_[channel];
         if (Mix_Playing(channel) == 0 || fading.running) continue;
-        fading.fade.restart();
+        fading.fade.jumpTo(1);
+        fading.fade.glideTo(0);
         fading.running = true;
         Mix_RegisterEffect(channel, fadeSome, fadeEnded, &fading);
         if (Mix_Playing(channel) == 0) {
@@ -86,6 +106,21 @@ void Mixer::stopAllEffects() {
         } else {
             Mix_ExpireChannel(channel, haltMilliseconds);
         }
+    }
+}
+
+void Mixer::setEffectsVolume(float volume) { Mix_Volume(anyChannel, mixerVolume(volume)); }
+
+// The music and the effects go down together, in the 10 ms that a stopped effect takes, and the
+// device is closed only once it has played their way to silence. The music's own volume is walked
+// too slowly for that, so the glide is applied to all that the device plays, once it is mixed.
+void Mixer::silenceEverything() {
+    if (Mix_Playing(anyChannel) == 0 && Mix_PlayingMusic() == 0) return;
+    ending_.glideTo(0);
+    const int start = turns_;
+    ended_ = true;
+    for (int waited = 0; turns_ - start < turnsToSilence && waited < longestWaitMilliseconds; ++waited) {
+        SDL_Delay(1);
     }
 }
 
@@ -98,6 +133,24 @@ void Mixer::fadeSome(int /*channel*/, void* stream, int bytes, void* fading) {
 
 void Mixer::fadeEnded(int /*channel*/, void* fading) { static_cast<Fading*>(fading)->running = false; }
 
-void Mixer::setEffectsVolume(float volume) { Mix_Volume(anyChannel, mixerVolume(volume)); }
+// Called on the device's thread once a turn has been mixed, the music first, so that a new music
+// volume is the next turn's. The first turn of the music was played at the volume that was set
+// before it, which the walk starts from.
+void Mixer::turnEnded(void* mixer, Uint8* stream, int bytes) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    const int frames = bytes / (self.speakers_ * static_cast<int>(sizeof(std::int16_t)));
+    if (Mix_PlayingMusic() != 0) {
+        const bool first = self.musicStarting_.exchange(false);
+        if (first) self.musicVolume_.start(self.musicSetting_);
+        const int before = self.musicVolume_.level();
+        const int after = self.musicVolume_.turn(self.musicSetting_, frames);
+        if (first || after != before) Mix_VolumeMusic(after);
+    }
+    if (self.ended_) {
+        const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+        self.ending_.apply({reinterpret_cast<std::int16_t*>(stream), samples}, self.speakers_);
+    }
+    ++self.turns_;
+}
 
 }  // namespace engine::sdl
