@@ -38,7 +38,7 @@ export default [
   cutOut('PA2_Mirror_Dust.png', [525, 485], [306, 308], part('mirror-grime')),
   trayTool('PA2_Mirror_PnlTool_1.png', [116, 86], part('tool-folded-cloth')),
   trayTool('PA2_Mirror_PnlTool_2.png', [84, 90], shard),
-  trayTool('PA2_Mirror_PnlTool_3.png', [70, 136], part('mirror-glue')),
+  trayTool('PA2_Mirror_PnlTool_3.png', [70, 113], at(0, 5.8, part('mirror-glue'), {scale: 0.74})),
 
   rod(1, part('rod-broken')),
   rod(2, part('rod-whole') + joints),
