@@ -82,8 +82,8 @@ Action stroke(std::string_view sound) {
     return sequence(rotateTo(0.1f, 10), rotateTo(0.1f, 0), soundEffect(sound), rotateTo(0.1f, -10));
 }
 
-ParticleSystem* addMist(Sprite& bottle) {
-    auto* mist = bottle.add<ParticleSystem>("cleaningSpray.plist", Vec2{56, 148});
+ParticleSystem* addMist(Sprite& bottle, Vec2 nozzle) {
+    auto* mist = bottle.add<ParticleSystem>("cleaningSpray.plist", nozzle);
     mist->setRotation(180);
     mist->setZ(50);
     return mist;

@@ -66,7 +66,8 @@ engine::Action flyOff(const engine::Node& tool);
 engine::Action wobble(float degrees);
 // One beat of a hammer or a needle, with its sound. The tool is left tilted.
 engine::Action stroke(std::string_view sound);
-// Gives a spray bottle its mist, already running.
-engine::ParticleSystem* addMist(engine::Sprite& bottle);
+// Gives a spray bottle its mist, already running, from its nozzle: a point of its own picture, which
+// for the rooms' sprays is where the room's spray has it.
+engine::ParticleSystem* addMist(engine::Sprite& bottle, engine::Vec2 nozzle = {56, 148});
 
 }  // namespace game
