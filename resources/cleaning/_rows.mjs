@@ -5,8 +5,9 @@ export const shadowed = body => `<g filter="url(#drop)">${body}</g>`;
 export const tinted = (id, material) => `<use href="#${id}" color="var(--${material})"/>`;
 
 // A loose thing with a soft shadow, trimmed. Give `narrow` for one that is at plain scale in a room.
+// A small one keeps a clear border around it, so that in a room its box is still 50 units a side.
 export const thing = (name, body, {narrow: factor = narrow.roomInterface, ...pose} = {}) =>
-    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true});
+    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true, least: [72, 58]});
 
 // A popup's sprite, drawn around the origin unless another centre is given.
 export const sprite = (name, size, body, centre = [0, 0]) => picture(name, size, body, {narrow: narrow.popup, centre});

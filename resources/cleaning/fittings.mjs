@@ -35,12 +35,17 @@ const toolPanel =
 const dots = `<pattern id="dots" width="44" height="44" patternUnits="userSpaceOnUse">
     <circle cx="11" cy="11" r="4" fill="var(--cream-dark)"/><circle cx="33" cy="33" r="4" fill="var(--cream-dark)"/></pattern>`;
 
-// The tray that holds a popup's tools.
-const tray = (name, rim, lining) => picture(name, [682, 130],
-    slab(680, 120, 44, `fill="var(--${rim}-deep)"`, 4) + slab(680, 120, 44, `fill="url(#${rim}-down)"`, -4) +
-    slab(671, 112, 40, 'fill="none" stroke="var(--white-light)" stroke-width="2.5" opacity=".4"', -4) +
-    slab(654, 98, 34, `fill="var(--${lining}-deep)"`, -4) + slab(650, 90, 32, `fill="url(#${lining}-pale)"`, -1.5) +
-    slab(634, 76, 26, `fill="none" stroke="var(--${lining}-dark)" stroke-width="2" stroke-dasharray="8 8"`, -1.5), inPopup);
+// The tray that holds a popup's tools. It reaches higher above the game's point than below it, over
+// the frame's lower rim, so that the tools that the game puts high still lie on it.
+const trayRise = 16;
+const tray = (name, rim, lining) => picture(name, [682, 130 + 2 * trayRise], at(0, -trayRise / 2,
+    slab(680, 120 + trayRise, 44, `fill="var(--${rim}-deep)"`, 4) +
+    slab(680, 120 + trayRise, 44, `fill="url(#${rim}-down)"`, -4) +
+    slab(671, 112 + trayRise, 40, 'fill="none" stroke="var(--white-light)" stroke-width="2.5" opacity=".4"', -4) +
+    slab(654, 98 + trayRise, 34, `fill="var(--${lining}-deep)"`, -4) +
+    slab(650, 90 + trayRise, 32, `fill="url(#${lining}-pale)"`, -1.5) +
+    slab(634, 76 + trayRise, 26, `fill="none" stroke="var(--${lining}-dark)" stroke-width="2" stroke-dasharray="8 8"`, -1.5)),
+    inPopup);
 
 export default [
   picture('PA_Dustbin.png', [184, 180], part('bin-front'), inRoom),

@@ -10,7 +10,7 @@ const handle = (length, material) => stretched('tool-shaft', length) + at(0, 4 -
 
 const held = (name, size, centre, body) => picture(name, size, shadowed(body), {narrow: narrow.roomInterface, centre});
 const standing = (name, [width, height], body) => held(name, [width, height], [0, -height / 2], body);
-const icon = (name, body) => held(name, [88, 74], [0, 0], body);
+const icon = (name, body, width = 88) => held(name, [width, 74], [0, 0], body);
 
 const broom = length => at(0, -66, handle(length, 'red')) + part('tool-broom-head');
 const brush = length => at(0, -44, handle(length, 'green')) + part('tool-brush-head');
@@ -41,9 +41,9 @@ export default [
   held('PA1_Use_Tool_4.png', [160, 166], [-80, -83], at(-92, -105, duster(40), {turn: -41})),
   held('PA1_Use_Tool_5.png', [150, 264], [0, 0], at(14, 100, brush(70), {turn: -8})),
   spray('PA3_UseTool_4.png', 'teal'),
-  // The popups' spray lies on their tray, whose top is 12 above its middle, so it is drawn small and
-  // low, on a canvas tall enough to keep the mist's start at its nozzle.
-  standing('PA4_Cage_PnlTool_1.png', [72.7, 298], at(9.3, -56.2, tinted('tool-spray', 'lime'), {scale: 0.62})),
+  // The popups' spray lies on their tray, which the game puts just under it, so it is drawn small. Its
+  // mist starts at (39, 68) of its picture.
+  held('PA4_Cage_PnlTool_1.png', [60, 84], [0, 0], at(1, 42, tinted('tool-spray', 'lime'), {scale: 0.46})),
   standing('PA4_UseTool_4_1.png', [170, 244], at(0, -134, shears(19))),
   standing('PA4_UseTool_4_2.png', [170, 244], at(0, -134, shears(4))),
   // What was swept up collects around (58, 53) of the picture, which is 140 x 230.
@@ -54,7 +54,7 @@ export default [
   icon('PA1_Panel_Tool_3.png', at(-15, 26, vacuum(2), {turn: 6, scale: 0.47})),
   icon('PA1_Panel_Tool_4.png', at(-11, -7, duster(8), {turn: -52, scale: 0.57})),
   icon('PA1_Panel_Tool_5.png', at(-5, 14, brush(4), {turn: 24, scale: 0.56})),
-  icon('PA3_PnlTool_4.png', at(-7, 33, tinted('tool-spray', 'teal'), {turn: 14, scale: 0.42})),
+  icon('PA3_PnlTool_4.png', at(-8.7, 33, tinted('tool-spray', 'teal'), {turn: 14, scale: 0.42}), 84),
   icon('PA4_PnlTool_4_1.png', at(3, -5, shears(17), {turn: 55, scale: 0.31})),
   held('PA3_Fridge_PnlTool_1.png', [112, 80], [0, 0], part('tool-folded-cloth')),
 ];

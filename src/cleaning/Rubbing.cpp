@@ -87,8 +87,8 @@ Action strokeSounds(int strokes, std::string_view sound) {
     return repeat(strokes, sequence(delay(0.2f), soundEffect(sound), delay(0.1f)));
 }
 
-ParticleSystem* addMist(Sprite& bottle) {
-    auto* mist = bottle.add<ParticleSystem>("cleaningSpray.plist", Vec2{56, 148});
+ParticleSystem* addMist(Sprite& bottle, Vec2 nozzle) {
+    auto* mist = bottle.add<ParticleSystem>("cleaningSpray.plist", nozzle);
     mist->setRotation(180);
     mist->setZ(50);
     return mist;

@@ -11,13 +11,15 @@ const Carried foamSpray{
     .grip = {0, 30},
     .marker = {40, 60},
 };
+// The popups' spray is small enough to lie on their tray.
+constexpr Vec2 sprayNozzle{39, 68};
 
 }  // namespace
 
 void WashPopup::addWash(Wash wash) {
     auto* bottle = placeMovable(foamSpray, {334, 283});
     spray_ = bottle;
-    mist_ = addMist(*spray_);
+    mist_ = addMist(*spray_, sprayNozzle);
     mist_->stop();
     auto* cloth = placeMovable(teaTowel, {511, 233});
     towel_ = cloth;

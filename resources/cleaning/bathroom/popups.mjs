@@ -6,9 +6,15 @@ const mirror = (n, damage) =>
     backdrop(`PA2_Mirror_Crack_${n}.png`, [517, 478], part('mirror-wall') + part('mirror-whole') + damage);
 const rod = (n, body) => backdrop(`PA2_Hanger_${n}.png`, [507, 475], part('rod-wall') + body);
 
-// A jagged line at either end of the piece that was put back.
-const joints = `<path d="M469 203L475 213L467 220L473 229M557 203L563 211L555 218L561 229" fill="none"
-                      stroke="var(--brick-deep)" stroke-width="4.5"/>`;
+// Where the piece that was put back meets the rod on either side.
+const jointLines = 'M469 203L475 213L467 220L473 229M557 203L563 211L555 218L561 229';
+const joints = `<path d="${jointLines}" fill="none" stroke="var(--brick-deep)" stroke-width="4.5"/>`;
+// Once the piece is in, the joins are fine lines, closed up and polished over.
+const seams = `<path d="${jointLines}" fill="none" stroke="var(--steel-deep)" stroke-width="1.6" opacity=".6"/>
+    <path d="M463 208h16M551 208h16" stroke="var(--white-light)" stroke-width="2.5" opacity=".8"/>`;
+
+// A blowtorch on the tray. When the game turns it to weld, its flame ends at the crack.
+const torch = at(-29.7, -42.8, part('rod-torch'), {turn: -34.9, scale: 0.9});
 
 // Gold along the seam and along every short crack off it, wide enough to hide the crack beneath.
 const glue = [['yellow-deep', 14, 8], ['yellow', 11, 5.5], ['yellow-light', 4, 2]]
@@ -38,13 +44,13 @@ export default [
   cutOut('PA2_Mirror_Dust.png', [525, 485], [306, 308], part('mirror-grime')),
   trayTool('PA2_Mirror_PnlTool_1.png', [116, 86], part('tool-folded-cloth')),
   trayTool('PA2_Mirror_PnlTool_2.png', [84, 90], shard),
-  trayTool('PA2_Mirror_PnlTool_3.png', [70, 136], part('mirror-glue')),
+  trayTool('PA2_Mirror_PnlTool_3.png', [70, 113], at(0, 5.8, part('mirror-glue'), {scale: 0.74})),
 
   rod(1, part('rod-broken')),
-  rod(2, part('rod-whole') + joints),
+  rod(2, part('rod-whole') + seams),
   cutOut('PA2_Hanger_Crack.png', [453, 552], [120, 70], joints),
   trayTool('PA2_Hanger_Pnl_BreakPart.png', [116, 70], at(0, 0, part('rod-piece'), {turn: -12, scale: 1.05})),
-  trayTool('PA2_Hanger_Welding_Machine.png', [100, 170], part('rod-torch')),
+  trayTool('PA2_Hanger_Welding_Machine.png', [80, 88], torch),
 
   backdrop('PA2_Toilet_Big.png', [513, 473], part('toilet-corner') + part('toilet-close')),
   cutOut('PA2_Toilet_Dust_1.png', [509, 418], [180, 150], part('toilet-murk')),

@@ -21,7 +21,7 @@ const filling = series(7, i => tuft(i * 32 - 128, i % 2 ? -7 : 7, 1.2, 'white-li
 const filledSlit = slit('fill="var(--white)"') + within(slit(''), filling) + slit(`fill="none" ${edge}`);
 
 const bowl = (name, colour, content = '') =>
-    sprite(name, [140, 128], tinted('bowl-back', colour) + at(0, -8, content) + tinted('bowl-front', colour));
+    sprite(name, [140, 120], at(0, -3, tinted('bowl-back', colour) + at(0, -8, content) + tinted('bowl-front', colour)));
 
 // The first pin is also the one under the finger, so it goes in the middle and the rest work outwards.
 const pinHeads = ['yellow', 'blue', 'green', 'purple', 'orange', 'teal', 'red', 'lime', 'sky-dark'];
@@ -45,7 +45,7 @@ export default [
   backdrop('PA1_Pillow_Big.png', [524, 468],
          `${part('bedroom-wall')}${part('sofa-close-up')}<ellipse cx="601" cy="436" rx="250" ry="34" fill="url(#shade)"/>${pillow}`),
   cutOut('PA1_Pillow_Crack_1.png', [525, 491], [284, 136], onSlit(slit(`fill="var(--walnut-deep)" ${edge}`) + frayed)),
-  cutOut('PA1_Pillow_Crack_2.png', [518, 478], [230, 110],
+  cutOut('PA1_Pillow_Crack_2.png', [518, 478], [222, 110],
          at(548, 300, dirtyWad, {scale: 0.95}) + at(640, 300, dirtyWad, {scale: 0.9, turn: 8}) + at(594, 292, dirtyWad, {scale: 1.2})),
   cutOut('PA1_Pillow_Crack_3.png', [517, 470], [300, 90], onSlit(filledSlit)),
   sprite('PA1_Move_Cottern_Dirty.png', [136, 84], at(0, 4, shadowed(dirtyWad), {scale: 1.1})),
@@ -54,6 +54,7 @@ export default [
   bowl('PA1_Dirty_Bowl_2.png', 'orange', dirtyWad),
   bowl('PA1_Clean_Bowl_1.png', 'blue'),
   bowl('PA1_Clean_Bowl_2.png', 'blue', cleanWad),
-  series(10, i => sprite(`PA1_Pin_Tool_${i}.png`, [150, 164], cushion(i - 1))),
+  // Small enough, pins and all, to lie on the tray where the game puts it.
+  series(10, i => sprite(`PA1_Pin_Tool_${i}.png`, [120, 102], at(0, -6, cushion(i - 1), {scale: 0.7}))),
   series(9, n => cutOut(`PA1_Pin_Move_Tool_${n}.png`, [527, 464], [n === 1 ? 34 : 300, 104], pinned(n))),
 ];

@@ -37,7 +37,7 @@ export default [
   sprite('PA1_SP_Spring_Break_1.png', [84, 100], at(6, -8, snapped(-24), {scale: 1.05})),
   sprite('PA1_SP_Spring_Break_2.png', [84, 100], at(0, -8, `<g transform="scale(-1.05 1.05)">${snapped(-16)}</g>`)),
   cutOut('PA1_SP_Spring_Inside_Sofa.png', [489, 425], [90, 90], onTear(at(0, -2, spring, {scale: 0.66}))),
-  sprite('PA1_SP_Clip.png', [170, 96], shadowed(at(0, 0, part('sofa-pliers'), {turn: 12, scale: 0.86}))),
+  sprite('PA1_SP_Clip.png', [170, 84], shadowed(at(0, -5, part('sofa-pliers'), {turn: 12, scale: 0.86}))),
   sprite('PA1_SP_Clip_Use_1.png', [192, 116], shadowed(at(0, 0, part('sofa-pliers'), {turn: 20}))),
   sprite('PA1_SP_Spring_Tool.png', [90, 96], shadowed(at(0, 1, spring, {scale: 0.84}))),
   sprite('PA1_SP_Spring_Use.png', [84, 116], shadowed(at(0, 0, spring, {scale: 1.08}))),

@@ -9,7 +9,7 @@ export default [
   backdrop('PA4_Cage_Big.png', [515, 480], part('cage-scenery') + part('cage-whole')),
   cutOut('PA4_Cage_Dust.png', [515, 480], [240, 300], part('cage-grime')),
   cutOut('PA4_Cage_Crack.png', [521, 362], [90, 68], part('cage-split')),
-  trayTool('PA4_Cage_PnlTool_2.png', [130, 104], at(-8, 0, part('cage-welder'), {scale: 0.95})),
+  trayTool('PA4_Cage_PnlTool_2.png', [130, 100], at(-8, -2, part('cage-welder'), {scale: 0.95})),
   trayTool('PA4_Cage_PnlTool_2_1.png', [184, 104], at(14, 0, part('cage-welder-flame') + part('cage-welder'))),
 
   backdrop('PA4_Chair_Big_1.png', [498, 467], part('chair-scenery') + part('chair-frame')),

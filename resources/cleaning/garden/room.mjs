@@ -1,7 +1,7 @@
 // The garden's litter, belongings, dirt and things to mend.
 import {at, narrow, part, series} from '../../look/_kit.mjs';
 import {dirt, leaf, mud, puddle, smear} from '../_dirt.mjs';
-import {fixture, recentred, thing} from '../_rows.mjs';
+import {fixture, recentred, thing, within} from '../_rows.mjs';
 
 const litter = [
   ['apple-core', 60, 0.8], ['crushed-can', 10, 0.85], ['paper-ball', 0, 0.8], ['banana-peel', 0, 0.85],
@@ -31,9 +31,11 @@ const gleam = (x, y, scale) => at(x, y, part('sparkle'), {scale});
 const cage = (n, state) =>
     fixture(`PA4_Cage_${n}.png`, [130, 160], recentred(part('cage-whole') + state, [585, 288], {scale: 0.5}));
 
-// The chair's frame is part of the background; these lie over it.
+// The chair's frame is part of the background; these lie over it. They draw its back again, exactly over
+// the background's, so that what can be tapped is what shows.
+const chairBack = within('<rect x="530" y="120" width="170" height="140"/>', part('chair-frame'), 'chair-back');
 const chair = (n, state) =>
-    fixture(`PA4_Chair_Main_${n}.png`, [150, 210], at(0, 5, recentred(state, [576, 290], {scale: 0.58})));
+    fixture(`PA4_Chair_Main_${n}.png`, [150, 207], at(0, 5, recentred(chairBack + state, [576, 290], {scale: 0.58})));
 const chairStains = at(604, 208, mud(41, 96, {flat: 0.7})) + at(510, 296, mud(42, 70, {flat: 0.45}));
 
 export default [

@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 constexpr auto joinedRod = "PA2_Hanger_2.png";
+// Where the torch's flame ends, in its own picture: once it is turned to weld, that is on the crack.
+constexpr Vec2 flameEnd{9, 87};
 
 }  // namespace
 
@@ -14,7 +16,7 @@ void View2_Hanger_Popup::addContent() {
     crack_ = placeHidden("PA2_Hanger_Crack.png", {453, 552});
     part_ = placeMovable({.picture = "PA2_Hanger_Pnl_BreakPart.png", .jumpsToFinger = true}, {340, 230});
     welder_ = placeMovable({.picture = "PA2_Hanger_Welding_Machine.png", .jumpsToFinger = true}, {680, 280});
-    sparks_ = welder_->add<ParticleSystem>("WeldingParticle.plist", Vec2{18, 128});
+    sparks_ = welder_->add<ParticleSystem>("WeldingParticle.plist", flameEnd);
     sparks_->stop();
     preload({joinedRod});
 
