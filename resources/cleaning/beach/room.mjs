@@ -38,7 +38,9 @@ const sign = (name, upper) => fixture(name, [190, 132], at(0, 2, part('beach-sig
 const nailed = part('beach-sign-top') + at(-156, -79, part('tool-nail-head')) + at(152, -94, part('tool-nail-head'));
 const fallen = part('beach-sign-splinters') + at(-4, 104, part('beach-sign-top'), {turn: 17, scale: 0.84});
 
-const boat = (name, body) => fixture(name, [330, 150], at(0, 0, body, {scale: 0.5}));
+// The mended boat carries a pennant that the dirty one has not, so the dirty one, which is what a
+// finger takes, is cut closer above; both keep their middle, and so line up.
+const boat = (name, body, height = 150) => fixture(name, [330, height], at(0, 0, body, {scale: 0.5}));
 // Faint, so that it is not taken for dirt that the room's own tools can shift.
 const grime = `<g opacity=".45">${[[-220, 20], [-100, 76], [10, -66], [210, -30]].map((spot, i) =>
     at(...spot, mud(i, 104, {colour: i % 2 ? 'pine' : 'mud'}))).join('')}</g>`;
@@ -63,6 +65,6 @@ export default [
 
   sign('PA5_Board_1.png', fallen),
   sign('PA5_Board_2.png', nailed),
-  boat('PA5_Boat_1.png', dinghy(1) + grime),
+  boat('PA5_Boat_1.png', dinghy(1) + grime, 136),
   boat('PA5_Boat_2.png', dinghy(0) + pennant + at(80, 10, oar, {turn: 16}) + at(-170, -92, part('sparkle'), {scale: 1.4})),
 ];
