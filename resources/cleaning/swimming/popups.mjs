@@ -38,8 +38,9 @@ const speaker = [
   thing('PA7_Speaker_Tool_0.png', screwdriver([-7, 7]), {turn: 56}),
   [[-7, 7], [-13, 0, 13]].map((grooves, i) =>
       sprite(`PA7_Speaker_Tool_${i + 1}.png`, [104, 132], shadowed(at(0, 0, screwdriver(grooves), {turn: 35})))),
-  sprite('PA7_Speaker_Tool_3.png', [190, 126], shadowed(part('speaker-old-cone'))),
-  sprite('PA7_Speaker_Tool_4.png', [190, 126], shadowed(part('speaker-new-cone'))),
+  // Centred on the cone, so that its ears stay on the screws.
+  sprite('PA7_Speaker_Tool_3.png', [190, 80], shadowed(part('speaker-old-cone'))),
+  sprite('PA7_Speaker_Tool_4.png', [190, 80], shadowed(part('speaker-new-cone'))),
   series(2, which => series(3, frame => sprite(`PA7_Speaker_Screw_${which}_${frame}.png`, [62, 74], screw(frame)))),
 ];
 
