@@ -55,7 +55,7 @@ const boatPopup = [
   [1, 0.66, 0.33].map((sag, i) => cutOut(`PA5_Boat_Ani_${i + 1}.png`, [611, 428], [260, 188], softTube(sag))),
   // Laid down on the tray, which it would overtop standing; it stands up on the boat.
   picture('PA5_Boat_PnlTool_1.png', [200, 200], shadowed(
-      at(0, 0, at(0, 56, hose('M-10-6Q-32-8-30-40T-24-92') + pump(0)), {turn: -90, scale: 0.7})),
+      at(0, 0, at(0, 56, hose('M-10-6Q-32-8-30-40T-24-92') + pump(0)), {turn: -90, scale: 0.66})),
           {narrow: narrow.popup, trim: true}),
   series(4, i => cutOut(`PA5_Tool_Ani_${i}.png`, pumpPlace, [170, 210], pumping([44, 22, 0, 22][i - 1]))),
 ];
