@@ -1,8 +1,14 @@
 // Everything that lies about on the beach: litter, things to put back, dirt, the sign and the dinghy.
-import {at, narrow, part, series, stock} from '../../look/_kit.mjs';
+import {at, narrow, part, picture, series, stock} from '../../look/_kit.mjs';
 import {cobweb, dirt, leaf, mud, puddle, smear, splat} from '../_dirt.mjs';
-import {fixture, thing} from '../_rows.mjs';
+import {fixture, shadowed, thing} from '../_rows.mjs';
 import {dinghy} from './_dinghy.mjs';
+
+// What a finger takes is at least a fingertip across, however thin the drawing: in a room that is
+// about 50 units each way.
+const fingertip = [71, 57];
+const litter = (name, body, {narrow: factor = narrow.roomInterface, ...pose} = {}) =>
+    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true, least: fingertip});
 
 const trash = [
   [part('beach-torn-kite'), {turn: -24, scale: 1.1}],
@@ -50,9 +56,9 @@ const pennant = `<path d="M236-16V-140" stroke="var(--walnut)" stroke-width="7"/
     <path d="M239-140Q280-142 316-116Q280-92 239-92Z" fill="url(#red-down)"/>`;
 
 export default [
-  trash.map((row, i) => thing(`PA5_Trash_${i + 1}.png`, ...row)),
+  trash.map((row, i) => litter(`PA5_Trash_${i + 1}.png`, ...row)),
   belongings.map(([astray, home], i) =>
-      [thing(`PA5_Move_Trash_${i + 1}.png`, astray), thing(`PA5_Move_Arranged_${i + 1}.png`, home)]),
+      [litter(`PA5_Move_Trash_${i + 1}.png`, astray), thing(`PA5_Move_Arranged_${i + 1}.png`, home)]),
 
   [[smear, 62, 'mud'], [splat, 76, 'walnut'], [splat, 56, 'green'], [splat, 52, 'purple']].map(([kind, size, colour], i) =>
       dirt(`PA5_Towel_Dust_${i + 1}.png`, kind(i + 50, size, {colour, flat: 0.8}))),

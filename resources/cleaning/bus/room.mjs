@@ -1,7 +1,13 @@
 // Everything that is wrong with the bus: trash, loose parts, dirt and the damage to its roof.
 import {at, narrow, part, picture, stock} from '../../look/_kit.mjs';
 import {cobweb, dirt, puddle, smear, splat} from '../_dirt.mjs';
-import {thing} from '../_rows.mjs';
+import {shadowed, thing} from '../_rows.mjs';
+
+// What a finger takes is at least a fingertip across, however thin the drawing: in a room that is
+// about 50 units each way.
+const fingertip = [71, 57];
+const litter = (name, body, {narrow: factor = narrow.roomInterface, ...pose} = {}) =>
+    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true, least: fingertip});
 
 const plain = {narrow: narrow.roomPlain};
 
@@ -46,10 +52,10 @@ const towelDirt = [
 ];
 
 export default [
-  trash.map((row, i) => thing(`PA8_Trash_${i + 1}.png`, ...row)),
+  trash.map((row, i) => litter(`PA8_Trash_${i + 1}.png`, ...row)),
   looseParts.map(([astray, home], i) =>
-      [thing(`PA8_Move_Trash_${i + 1}.png`, astray), thing(`PA8_Move_Arranged_${i + 1}.png`, home)]),
-  thing('PA8_Move_Trash_3.png', fallenLamp),
+      [litter(`PA8_Move_Trash_${i + 1}.png`, astray), thing(`PA8_Move_Arranged_${i + 1}.png`, home)]),
+  litter('PA8_Move_Trash_3.png', fallenLamp),
   thing('PA8_Move_Arranged_3.png', part('bus-headlamp')),
 
   towelDirt.map((body, i) => dirt(`PA8_Towel_Dust_${i + 1}.png`, body)),

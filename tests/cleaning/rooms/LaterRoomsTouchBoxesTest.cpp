@@ -129,12 +129,27 @@ TEST_P(LaterRoomsTouchBoxes, ToolsAreTheirDrawingsAndLieOnTheTray) {
 INSTANTIATE_TEST_SUITE_P(, LaterRoomsTouchBoxes, testing::ValuesIn(popups),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LaterRoomsItems : public RoomPlayer, public testing::WithParamInterface<int> {};
+class LaterRoomsItems : public RoomPlayer, public testing::WithParamInterface<int> {
+protected:
+    // Where boxes overlap the game takes the last thing under the finger, so a box grown to a
+    // fingertip must leave its neighbours' middles alone.
+    void expectItsMiddleTakesIt(const Sprite& item) {
+        const Vec2 home = item.position();
+        down(centreOf(item));
+        move(centreOf(item) + Vec2{0, 20});
+        EXPECT_NE(item.position(), home) << "the middle of " << item.picture() << " takes something else";
+        cancel();
+        wait(0.5f);
+    }
+};
 
 TEST_P(LaterRoomsItems, TrashLooseThingsAndTasksAreTheirDrawings) {
     enterRoom(GetParam());
     for (const Family* family : {&sheet().trash, &sheet().moveItems}) {
-        for (std::size_t i = 0; i < family->places.size(); ++i) expectFitsItsDrawing(member(*family, i));
+        for (std::size_t i = 0; i < family->places.size(); ++i) {
+            expectFitsItsDrawing(member(*family, i));
+            expectItsMiddleTakesIt(member(*family, i));
+        }
     }
     for (const Task& task : sheet().tasks) {
         if (!task.object.visible) continue;  // A tap area that shows nothing.
