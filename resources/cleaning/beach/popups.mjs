@@ -1,5 +1,5 @@
 // The two close-ups of the beach: mending the sign, and washing and pumping up the dinghy.
-import {at, part, series, slab} from '../../look/_kit.mjs';
+import {at, narrow, part, picture, series, slab} from '../../look/_kit.mjs';
 import {mud, splat} from '../_dirt.mjs';
 import {backdrop, cutOut, placed, shadowed, sprite, within} from '../_rows.mjs';
 import {dinghy, valve} from './_dinghy.mjs';
@@ -53,7 +53,10 @@ const boatPopup = [
   cutOut('PA5_Boat_Dust_2.png', [477, 518], [560, 220],
             muck([[-224, 12, 92], [-116, 18, 74], [-52, -14, 80], [58, -58, 84], [172, -36, 88], [-140, -54, 70]])),
   [1, 0.66, 0.33].map((sag, i) => cutOut(`PA5_Boat_Ani_${i + 1}.png`, [611, 428], [260, 188], softTube(sag))),
-  sprite('PA5_Boat_PnlTool_1.png', [104, 120], shadowed(at(7, 56, hose('M0-20Q-56-6-54-50Q-52-88-16-84') + pump(0), {scale: 0.86}))),
+  // Laid down on the tray, which it would overtop standing; it stands up on the boat.
+  picture('PA5_Boat_PnlTool_1.png', [200, 200], shadowed(
+      at(0, 0, at(0, 56, hose('M-10-6Q-32-8-30-40T-24-92') + pump(0)), {turn: -90, scale: 0.66})),
+          {narrow: narrow.popup, trim: true}),
   series(4, i => cutOut(`PA5_Tool_Ani_${i}.png`, pumpPlace, [170, 210], pumping([44, 22, 0, 22][i - 1]))),
 ];
 

@@ -1,8 +1,14 @@
 // Everything that lies about on the beach: litter, things to put back, dirt, the sign and the dinghy.
-import {at, narrow, part, series, stock} from '../../look/_kit.mjs';
+import {at, narrow, part, picture, series, stock} from '../../look/_kit.mjs';
 import {cobweb, dirt, leaf, mud, puddle, smear, splat} from '../_dirt.mjs';
-import {fixture, thing} from '../_rows.mjs';
+import {fixture, shadowed, thing} from '../_rows.mjs';
 import {dinghy} from './_dinghy.mjs';
+
+// What a finger takes is at least a fingertip across, however thin the drawing: in a room that is
+// about 50 units each way.
+const fingertip = [71, 57];
+const litter = (name, body, {narrow: factor = narrow.roomInterface, ...pose} = {}) =>
+    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true, least: fingertip});
 
 const trash = [
   [part('beach-torn-kite'), {turn: -24, scale: 1.1}],
@@ -38,7 +44,9 @@ const sign = (name, upper) => fixture(name, [190, 132], at(0, 2, part('beach-sig
 const nailed = part('beach-sign-top') + at(-156, -79, part('tool-nail-head')) + at(152, -94, part('tool-nail-head'));
 const fallen = part('beach-sign-splinters') + at(-4, 104, part('beach-sign-top'), {turn: 17, scale: 0.84});
 
-const boat = (name, body) => fixture(name, [330, 150], at(0, 0, body, {scale: 0.5}));
+// The mended boat carries a pennant that the dirty one has not, so the dirty one, which is what a
+// finger takes, is cut closer above; both keep their middle, and so line up.
+const boat = (name, body, height = 150) => fixture(name, [330, height], at(0, 0, body, {scale: 0.5}));
 // Faint, so that it is not taken for dirt that the room's own tools can shift.
 const grime = `<g opacity=".45">${[[-220, 20], [-100, 76], [10, -66], [210, -30]].map((spot, i) =>
     at(...spot, mud(i, 104, {colour: i % 2 ? 'pine' : 'mud'}))).join('')}</g>`;
@@ -48,9 +56,9 @@ const pennant = `<path d="M236-16V-140" stroke="var(--walnut)" stroke-width="7"/
     <path d="M239-140Q280-142 316-116Q280-92 239-92Z" fill="url(#red-down)"/>`;
 
 export default [
-  trash.map((row, i) => thing(`PA5_Trash_${i + 1}.png`, ...row)),
+  trash.map((row, i) => litter(`PA5_Trash_${i + 1}.png`, ...row)),
   belongings.map(([astray, home], i) =>
-      [thing(`PA5_Move_Trash_${i + 1}.png`, astray), thing(`PA5_Move_Arranged_${i + 1}.png`, home)]),
+      [litter(`PA5_Move_Trash_${i + 1}.png`, astray), thing(`PA5_Move_Arranged_${i + 1}.png`, home)]),
 
   [[smear, 62, 'mud'], [splat, 76, 'walnut'], [splat, 56, 'green'], [splat, 52, 'purple']].map(([kind, size, colour], i) =>
       dirt(`PA5_Towel_Dust_${i + 1}.png`, kind(i + 50, size, {colour, flat: 0.8}))),
@@ -63,6 +71,6 @@ export default [
 
   sign('PA5_Board_1.png', fallen),
   sign('PA5_Board_2.png', nailed),
-  boat('PA5_Boat_1.png', dinghy(1) + grime),
+  boat('PA5_Boat_1.png', dinghy(1) + grime, 136),
   boat('PA5_Boat_2.png', dinghy(0) + pennant + at(80, 10, oar, {turn: 16}) + at(-170, -92, part('sparkle'), {scale: 1.4})),
 ];

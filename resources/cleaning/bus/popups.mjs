@@ -1,12 +1,17 @@
 // The bus's three popups: patching the body, fitting the fan's blades and mending the mirror.
-import {at, chance, narrow, part, series} from '../../look/_kit.mjs';
+import {at, chance, narrow, part, picture, series} from '../../look/_kit.mjs';
 import {smear, splat} from '../_dirt.mjs';
-import {backdrop, shadowed, sprite, thing, tinted, trayTool} from '../_rows.mjs';
+import {backdrop, shadowed, sprite, thing, tinted} from '../_rows.mjs';
 
 // The room's own bus, brought close, with its gash where the popup has it.
 const closeUp = `<rect x="240" y="116" width="690" height="356" fill="url(#sky-rich)"/>` +
     at(567, 182, at(-717, -87, part('bus') + at(954, 108, part('bus-sign'), {turn: 3.5}) +
         at(909, 236, part('bus-shatter'), {scale: 0.55})), {scale: 1.1});
+
+// A tool on a popup's tray, trimmed to its drawing. The game sets the tools high on the tray, so
+// the tall ones lie down on it.
+const onTray = (name, body, pose) =>
+    picture(name, [300, 300], shadowed(at(0, 0, body, pose)), {narrow: narrow.popup, trim: true});
 
 // The can stands on the foot of its picture, and its cloud lies on the rub marker.
 function paintCan(frame) {
@@ -32,14 +37,15 @@ const body = [
   patch('PA8_Crack_Popup_Big1.png', 'bus-patch'),
   patch('PA8_Crack_Popup_Big2.png', 'bus-patch-painted'),
   thing('PA8_Bus_PnlTool_1.png', part('bus-patch'), {turn: -5, scale: 0.8}),
-  trayTool('PA8_Bus_PnlTool_2.png', [140, 110], part('bus-brush'), {sink: 28, turn: 58}),
-  trayTool('PA8_Bus_PnlTool_3.png', [90, 120], at(0, 58, part('bus-paint-can')), {sink: 28, turn: 12, scale: 0.95}),
+  onTray('PA8_Bus_PnlTool_2.png', part('bus-brush'), {turn: 78, scale: 0.9}),
+  onTray('PA8_Bus_PnlTool_3.png', at(0, 58, part('bus-paint-can')), {turn: -90, scale: 0.9}),
   // The game holds the brush by its bottom right corner and paints 70 to the left of it and 75 below,
   // so the bristles point down to the bottom edge, as near that point as the picture reaches, and
   // the short handle keeps the brush low inside the popup.
   sprite('PA8_Bus_Brush.png', [100, 72], shadowed(at(-41, -36, part('bus-brush'), {turn: -120, scale: 0.7})), [-50, -36]),
   [2, 3].map(paintCan),
-  thing('PA8_Pnl_Tool_2.png', part('bus-paint-can'), {turn: 22, scale: 0.6}),
+  // Tipped further than it needs, so that it is as wide as a finger.
+  thing('PA8_Pnl_Tool_2.png', part('bus-paint-can'), {turn: 52, scale: 0.66}),
 ];
 
 // A blade is drawn from the hub, on a canvas centred where the popup has its place. The canvases
@@ -59,8 +65,8 @@ const fan = [
     return i === 3 ? fitted : [
       fitted,
       inPlace(`PA8_Fan_Shadow_${i + 1}.png`, `<g color="var(--${colour}-light)">${bladeShadow}</g>`),
-      trayTool(`PA8_Fan_PnlTool_${i + 1}.png`, i % 2 ? [108, 64] : [68, 104],
-               at(0, 79, tinted('bus-blade', colour)), {sink: i % 2 ? 0 : 17, turn, scale: 0.88}),
+      onTray(`PA8_Fan_PnlTool_${i + 1}.png`, at(0, 79, tinted('bus-blade', colour)),
+             {turn: i % 2 ? turn : turn + 55, scale: 0.82}),
     ];
   }),
 ];
@@ -73,7 +79,7 @@ const mirror = [
   backdrop('PA8_Mirror_Big.png', [515, 490], part('bus-windscreen')),
   sprite('PA8_Mirror_Dust.png', [520, 230], grime),
   sprite('PA8_Mirror_Crack.png', [150, 140], part('bus-shatter')),
-  trayTool('PA8_Mirror_Tool_3.png', [116, 96], part('bus-new-glass'), {sink: 10, scale: 0.9}),
+  onTray('PA8_Mirror_Tool_3.png', part('bus-new-glass'), {scale: 0.9}),
 ];
 
 export default [body, fan, mirror];

@@ -3,6 +3,12 @@ import {at, narrow, part, picture, stock} from '../../look/_kit.mjs';
 import {cobweb, dirt, puddle, smear, splat} from '../_dirt.mjs';
 import {shadowed, thing} from '../_rows.mjs';
 
+// What a finger takes is at least a fingertip across, however thin the drawing: in a room that is
+// about 50 units each way.
+const fingertip = [71, 57];
+const litter = (name, body, {narrow: factor = narrow.roomInterface, ...pose} = {}) =>
+    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true, least: fingertip});
+
 const plain = {narrow: narrow.roomPlain};
 
 const trash = [
@@ -25,14 +31,12 @@ const trash = [
   [part('rubbish-milk-carton'), {turn: 12, scale: 0.9}],
 ];
 
-// The headlamp's place is in the middle of the dustbin, so the lamp lies on the road to the left of
-// the bin, between the bin's handle, the fish bones and the number plate, and its wires run back
-// under the bin. The picture is no taller than the lamp needs, so that little of the bin's front
-// picks the lamp up.
+// The headlamp lies where the game puts it, in the middle of the dustbin's place, and its picture
+// is only as large as the lamp with the stubs of its wires: the bin hides it until it is emptied
+// and goes, and a finger that takes it holds its middle.
 const wire = (d, colour) => `<path d="${d}" fill="none" stroke="var(--${colour})" stroke-width="4.5"/>`;
-const fallenLamp = shadowed(
-    wire('M-84 0Q-78 26-56 18T-20 14T6 2', 'blue-dark') + wire('M-76-6Q-64 16-46 6T-14 2T8-8', 'yellow') +
-    at(-99, -21, part('bus-headlamp'), {turn: 50, scale: 0.88}));
+const fallenLamp = wire('M18 20Q30 34 44 26', 'blue-dark') + wire('M24 12Q38 22 46 12', 'yellow') +
+    at(0, 0, part('bus-headlamp'), {turn: 50, scale: 0.88});
 
 // Each as it hangs or lies, and as it belongs.
 const looseParts = [
@@ -48,10 +52,10 @@ const towelDirt = [
 ];
 
 export default [
-  trash.map((row, i) => thing(`PA8_Trash_${i + 1}.png`, ...row)),
+  trash.map((row, i) => litter(`PA8_Trash_${i + 1}.png`, ...row)),
   looseParts.map(([astray, home], i) =>
-      [thing(`PA8_Move_Trash_${i + 1}.png`, astray), thing(`PA8_Move_Arranged_${i + 1}.png`, home)]),
-  picture('PA8_Move_Trash_3.png', [272, 116], fallenLamp, {narrow: narrow.roomInterface}),
+      [litter(`PA8_Move_Trash_${i + 1}.png`, astray), thing(`PA8_Move_Arranged_${i + 1}.png`, home)]),
+  litter('PA8_Move_Trash_3.png', fallenLamp),
   thing('PA8_Move_Arranged_3.png', part('bus-headlamp')),
 
   towelDirt.map((body, i) => dirt(`PA8_Towel_Dust_${i + 1}.png`, body)),

@@ -1,7 +1,13 @@
 // Everything that lies about the swimming pool: trash, things to put back, dirt and the jobs.
 import {at, chance, narrow, part, picture, series, stock} from '../../look/_kit.mjs';
 import {cobweb, dirt, leaf, mud, smear, splat} from '../_dirt.mjs';
-import {thing, tinted} from '../_rows.mjs';
+import {shadowed, thing, tinted} from '../_rows.mjs';
+
+// What a finger takes is at least a fingertip across, however thin the drawing: in a room that is
+// about 50 units each way.
+const fingertip = [71, 57];
+const litter = (name, body, {narrow: factor = narrow.roomInterface, ...pose} = {}) =>
+    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true, least: fingertip});
 
 const plain = {narrow: narrow.roomPlain};
 
@@ -72,9 +78,9 @@ const brokenSpeaker = at(0, -6, `${part('pool-speaker')}
     <path d="M-36 2L-44-8L-38-8L-45-20M36-8L44-16L38-18L46-28" fill="none" stroke="var(--orange)" stroke-width="3.5"/>`);
 
 export default [
-  trash.map((row, i) => thing(`PA7_Trash_${i + 1}.png`, ...row)),
+  trash.map((row, i) => litter(`PA7_Trash_${i + 1}.png`, ...row)),
   belongings.map(([astray, home], i) =>
-      [thing(`PA7_Move_Trash_${i + 1}.png`, astray, plain), thing(`PA7_Move_Arranged_${i + 1}.png`, home, plain)]),
+      [litter(`PA7_Move_Trash_${i + 1}.png`, astray, plain), thing(`PA7_Move_Arranged_${i + 1}.png`, home, plain)]),
 
   [
     smear(1, 70, {flat: 0.65}), splat(2, 54, {colour: 'purple'}), smear(3, 60, {flat: 0.75}),

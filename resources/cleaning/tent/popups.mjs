@@ -5,12 +5,14 @@ import {seam, stitchCount, tent} from './_tear.mjs';
 
 const scenery = id => at(585, 294, part(id), {scale: 1.01});
 
+// On the tray the long tools lie slanted, the higher the game sets one the flatter, so that each
+// stays below the tray's top edge and clear of its neighbours.
 const tools = [
   {id: 'saw', place: [368, 469], size: [84, 216], inBox: {}, onTray: {turn: 42, scale: 0.56}},
-  {id: 'pliers', place: [490, 536], size: [148, 86], inBox: {turn: -90}, onTray: {scale: 0.85}},
+  {id: 'pliers', place: [490, 536], size: [148, 86], inBox: {turn: -90}, onTray: {turn: 45, scale: 0.68}},
   {id: 'tape', place: [614, 533], size: [130, 100], inBox: {}, onTray: {scale: 0.8}},
-  {id: 'spanner', place: [508, 416], size: [160, 72], inBox: {turn: -90, scale: 0.92}, onTray: {turn: 14, scale: 0.78}},
-  {id: 'screwdriver', place: [645, 410], size: [150, 72], inBox: {turn: -90, scale: 0.92}, onTray: {turn: 20, scale: 0.9}},
+  {id: 'spanner', place: [508, 416], size: [160, 72], inBox: {turn: -90, scale: 0.92}, onTray: {turn: 50, scale: 0.66}},
+  {id: 'screwdriver', place: [645, 410], size: [150, 72], inBox: {turn: -90, scale: 0.92}, onTray: {turn: 66, scale: 0.76}},
 ];
 const posed = (id, pose) => at(0, 0, part(`camp-${id}`), pose);
 
@@ -40,11 +42,12 @@ const thread = path => `<g fill="none"><path d="${path}" stroke="var(--blue-deep
 const tentPopup = [
   backdrop('PA6_Tent_Big.png', [501, 466], scenery('camp-glade') + placed(tearPlace, tent)),
   series(stitchCount, i => cutOut(`PA6_Tent_Doro_${i}.png`, [437, 524], [210, 130], placed(tearPlace, seam(i)))),
-  // The game puts the icon 80 above the tray's middle, so the spool and the needle lie in the
-  // picture's lower part, below the tray's top edge.
-  sprite('PA6_Tent_PnlTool.png', [120, 236], shadowed(
-      at(12, 72, part('camp-spool'), {scale: 0.9}) + thread('M36 52Q60 40 50 70T30 96') +
-      at(-52, 100, part('camp-needle'), {turn: -25, scale: 0.6}))),
+  // The game puts the icon above the tray's top edge, and its picture is what a finger takes, so
+  // the spool lies on its side on the edge, with the needle stuck through its thread, and the
+  // picture's clear border is all above it, which sets the spool as low as it may go.
+  picture('PA6_Tent_PnlTool.png', [98, 75], shadowed(
+      at(0, 8, part('camp-spool'), {turn: 90, scale: 0.7}) + thread('M-24 2Q-42 10-34 22') +
+      at(-50, -13, part('camp-needle'), {turn: -3, scale: 0.5})), {narrow: narrow.popup, centre: [-3, 0.5]}),
   // The point is at the far left, where it runs along the tear while the picture's middle passes beside it.
   sprite('PA6_Tent_MoveTool.png', [390, 170], shadowed(
       at(-188, 0, part('camp-needle'), {turn: -14, scale: 1.15}) + thread('M-4-46Q60-90 96-30T170 10Q196-20 160-30T130 60'))),

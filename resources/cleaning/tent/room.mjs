@@ -1,8 +1,14 @@
 // Everything that lies about in the camp: litter, things to put back, dirt, the two jobs and the fire.
-import {at, part, series, stock} from '../../look/_kit.mjs';
+import {at, narrow, part, picture, series, stock} from '../../look/_kit.mjs';
 import {dirt, leaf, mud, puddle} from '../_dirt.mjs';
-import {fixture, sprite, thing} from '../_rows.mjs';
+import {fixture, shadowed, sprite, thing} from '../_rows.mjs';
 import {tear} from './_tear.mjs';
+
+// What a finger takes is at least a fingertip across, however thin the drawing: in a room that is
+// about 50 units each way.
+const fingertip = [71, 57];
+const litter = (name, body, {narrow: factor = narrow.roomInterface, ...pose} = {}) =>
+    picture(name, [320, 320], shadowed(at(0, 0, body, pose)), {narrow: factor, trim: true, least: fingertip});
 
 const trash = [
   [part('rubbish-crushed-can'), {turn: 70}],
@@ -45,9 +51,9 @@ function fire(frame) {
 }
 
 export default [
-  trash.map((row, i) => thing(`PA6_Trash_${i + 1}.png`, ...row)),
+  trash.map((row, i) => litter(`PA6_Trash_${i + 1}.png`, ...row)),
   belongings.map(([id, turn], i) => [
-    thing(`PA6_Move_Trash_${i + 1}.png`, part(id), {turn, scale: 0.85}),
+    litter(`PA6_Move_Trash_${i + 1}.png`, part(id), {turn, scale: 0.85}),
     thing(`PA6_Move_Arranged_${i + 1}.png`, groundShadow + part(id), {scale: 0.95}),
   ]),
 
