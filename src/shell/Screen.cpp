@@ -36,8 +36,11 @@ Action Screen::holdingInput(Action action) {
 
 // A screen that is being replaced still takes touches in the frame before it goes.
 void Screen::endPress(InputPause& pause) {
-    if (director().isLeavingScene()) toTheEnd_ = std::move(pause);
-    pause.release();
+    if (director().isLeavingScene()) {
+        toTheEnd_ = std::move(pause);
+    } else {
+        pause.release();
+    }
 }
 
 void Screen::holdInputToTheEnd() { toTheEnd_ = dispatcher().pause(); }

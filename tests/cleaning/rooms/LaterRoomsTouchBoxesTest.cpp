@@ -38,7 +38,9 @@ Rect drawnShare(std::string_view picture) {
             ink = {std::min(ink[0], x), std::min(ink[1], y), std::max(ink[2], x + 1), std::max(ink[3], y + 1)};
         }
     }
-    const auto share = [](png_uint_32 part, png_uint_32 whole) { return static_cast<float>(part) / whole; };
+    const auto share = [](png_uint_32 part, png_uint_32 whole) {
+        return static_cast<float>(part) / static_cast<float>(whole);
+    };
     const Rect drawn{share(ink[0], width), share(height - ink[3], height), share(ink[2], width),
                      share(height - ink[1], height)};
     return known.emplace(picture, drawn).first->second;
