@@ -1,11 +1,10 @@
 // A picture's size is its touch box. These measure, against the drawn pixels of the baked pictures,
 // that whatever a finger takes in a room or a task popup is its drawing with a small margin, and that
 // what lies on a popup's tray when the popup opens lies on the tray.
-#include <png.h>
-
-#include <map>
+#include <sstream>
 
 #include "cleaning/TaskPopup.h"
+#include "support/Drawings.h"
 #include "support/RoomPlayer.h"
 
 using namespace engine;
@@ -16,49 +15,6 @@ namespace {
 constexpr float mostMargin = 16;  // Clear border on any side of a touch box.
 constexpr float fingertip = 50;   // The smaller side of a touch box, where the drawing allows it.
 constexpr float overTray = 4;     // How far a thing may reach over the tray's drawn edge.
-
-// The part of a picture that is drawn, in fractions of its size from the bottom left.
-Rect drawnShare(const std::string& picture) {
-    static std::map<std::string, Rect, std::less<>> known;
-    if (const auto found = known.find(picture); found != known.end()) return found->second;
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const std::string file = std::string(MARBLEWICK_RESOURCES) + "/" + picture;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) throw std::runtime_error("cannot read " + file);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        throw std::runtime_error("cannot decode " + file);
-
-    const auto width = static_cast<std::size_t>(image.width);
-    const auto height = static_cast<std::size_t>(image.height);
-    std::size_t left = width, right = 0, top = height, bottom = 0;  // Rows count from the top.
-    for (std::size_t y = 0; y < height; ++y) {
-        for (std::size_t x = 0; x < width; ++x) {
-            if (pixels[(y * width + x) * 4 + 3] <= 4) continue;  // As faint as the bake's trimming ignores.
-            left = std::min(left, x), right = std::max(right, x + 1);
-            top = std::min(top, y), bottom = std::max(bottom, y + 1);
-        }
-    }
-    if (right == 0) throw std::runtime_error(picture + " draws nothing");
-    const auto across = [width](std::size_t x) { return static_cast<float>(x) / static_cast<float>(width); };
-    const auto up = [height](std::size_t y) { return 1 - static_cast<float>(y) / static_cast<float>(height); };
-    return known[picture] = {across(left), up(bottom), across(right), up(top)};
-}
-
-Rect onScreen(const Node& node, Rect share) {
-    const Size size = node.size();
-    return node.toScreen().bounds(
-        {share.left * size.width, share.bottom * size.height, share.right * size.width, share.top * size.height});
-}
-Rect boxOf(const Sprite& sprite) { return onScreen(sprite, {0, 0, 1, 1}); }
-Rect drawingOf(const Sprite& sprite) { return onScreen(sprite, drawnShare(sprite.picture())); }
-
-// How far `outer` reaches beyond `inner` on the left, bottom, right and top.
-std::array<float, 4> beyond(const Rect& outer, const Rect& inner) {
-    return {inner.left - outer.left, inner.bottom - outer.bottom, outer.right - inner.right, outer.top - inner.top};
-}
 
 std::string sides(const std::array<float, 4>& amounts) {
     std::ostringstream text;

@@ -2,10 +2,7 @@
 // bus every picture that can be taken must be its drawing with a thin clear border, and every tool
 // that a popup lays out on its tray must lie on the tray. Both are measured on the baked pictures,
 // where the game puts them, in screen units.
-#include <png.h>
-
-#include <fstream>
-
+#include "support/Drawings.h"
 #include "support/RoomPlayer.h"
 
 using namespace engine;
@@ -16,58 +13,12 @@ namespace {
 constexpr float mostBorder = 16;  // On any side of a drawing.
 constexpr float mostOverTray = 4;
 
-// The share of a picture that is drawn: left, bottom, right and top, as fractions of its size.
-Rect drawnShare(std::string_view picture) {
-    static std::map<std::string, Rect, std::less<>> known;
-    if (const auto found = known.find(picture); found != known.end()) return found->second;
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const std::string file = std::string(MARBLEWICK_RESOURCES) + "/" + std::string(picture);
-    if (!png_image_begin_read_from_file(&image, file.c_str())) throw std::runtime_error("cannot read " + file);
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    const auto [width, height] = std::pair{image.width, image.height};
-
-    // As the bake judges it when it trims: a pixel counts from an alpha of 5.
-    std::array<png_uint_32, 4> ink{width, height, 0, 0};  // Left, top, right, bottom, from the top row.
-    for (png_uint_32 y = 0; y < height; ++y) {
-        for (png_uint_32 x = 0; x < width; ++x) {
-            if (pixels[(y * width + x) * 4 + 3] <= 4) continue;
-            ink = {std::min(ink[0], x), std::min(ink[1], y), std::max(ink[2], x + 1), std::max(ink[3], y + 1)};
-        }
-    }
-    const auto share = [](png_uint_32 part, png_uint_32 whole) {
-        return static_cast<float>(part) / static_cast<float>(whole);
-    };
-    const Rect drawn{share(ink[0], width), share(height - ink[3], height), share(ink[2], width),
-                     share(height - ink[1], height)};
-    return known.emplace(picture, drawn).first->second;
-}
-
-Rect boxOf(const Sprite& sprite) { return sprite.toScreen().bounds(Rect::of(sprite.size())); }
-
-// What of the box is drawn, on the screen. The pictures measured here are not turned.
-Rect drawingOf(const Sprite& sprite) {
-    const Rect box = boxOf(sprite);
-    const Rect share = drawnShare(sprite.picture());
-    return {box.left + share.left * box.width(), box.bottom + share.bottom * box.height(),
-            box.left + share.right * box.width(), box.bottom + share.top * box.height()};
-}
-
 // The clear border on each side, left, bottom, right and top.
-std::array<float, 4> borderOf(const Sprite& sprite) {
-    const Rect box = boxOf(sprite);
-    const Rect drawn = drawingOf(sprite);
-    return {drawn.left - box.left, drawn.bottom - box.bottom, box.right - drawn.right, box.top - drawn.top};
-}
+std::array<float, 4> borderOf(const Sprite& sprite) { return beyond(boxOf(sprite), drawingOf(sprite)); }
 
 // How far the drawing reaches beyond the tray's on each side.
 std::array<float, 4> overTray(const Sprite& sprite, const Sprite& tray) {
-    const Rect drawn = drawingOf(sprite);
-    const Rect inside = drawingOf(tray);
-    return {inside.left - drawn.left, inside.bottom - drawn.bottom, drawn.right - inside.right, drawn.top - inside.top};
+    return beyond(drawingOf(sprite), drawingOf(tray));
 }
 
 void expectFitsItsDrawing(const Sprite& sprite) {
