@@ -56,7 +56,7 @@ export default [
   icon('PA1_Panel_Tool_3.png', at(-15, 26, vacuum(2), {turn: 6, scale: 0.47})),
   icon('PA1_Panel_Tool_4.png', at(-11, -7, duster(8), {turn: -52, scale: 0.57})),
   icon('PA1_Panel_Tool_5.png', at(-5, 14, brush(4), {turn: 24, scale: 0.56})),
-  icon('PA3_PnlTool_4.png', at(-8.7, 33, tinted('tool-spray', 'teal'), {turn: 14, scale: 0.42}), 84),
+  icon('PA3_PnlTool_4.png', at(-5, 28, tinted('tool-spray-short', 'teal'), {turn: 10, scale: 0.84}), 80),
   icon('PA4_PnlTool_4_1.png', at(3, -5, shears(17), {turn: 55, scale: 0.31})),
   held('PA3_Fridge_PnlTool_1.png', [112, 80], [0, 0], part('tool-folded-cloth')),
 ];
