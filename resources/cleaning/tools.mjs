@@ -30,8 +30,10 @@ const draught = reach => [-1, -0.4, 0.4, 1].map(side =>
     `<path d="M${side * 30} 19l${side * reach} ${reach}" stroke="var(--sky-deep)" stroke-width="5.5" opacity=".5"/>
      <path d="M${side * 30} 19l${side * reach} ${reach}" stroke="#fff" stroke-width="3"/>`).join('');
 
-// The mist starts at (56, 148) of a spray's picture, which is 64 x 166 in the room.
-const spray = (name, material) => standing(name, [72.7, 166], tinted('tool-spray', material));
+// The rooms' spray also lies on a popup's tray, centred, so its picture is short, with a clear strip
+// above the drawing. The mist starts at (51.5, 73) of the picture, which is 64 x 90 in the room, and
+// blows 70 degrees up from the right, onto what the rub marker is over.
+const spray = (name, material) => standing(name, [72.7, 90], tinted('tool-spray-short', material));
 
 export default [
   standing('PA1_Use_Tool_1.png', [130, 154], at(0, -105, part('tool-cloth') + part('tool-glove'))),
@@ -54,7 +56,7 @@ export default [
   icon('PA1_Panel_Tool_3.png', at(-15, 26, vacuum(2), {turn: 6, scale: 0.47})),
   icon('PA1_Panel_Tool_4.png', at(-11, -7, duster(8), {turn: -52, scale: 0.57})),
   icon('PA1_Panel_Tool_5.png', at(-5, 14, brush(4), {turn: 24, scale: 0.56})),
-  icon('PA3_PnlTool_4.png', at(-8.7, 33, tinted('tool-spray', 'teal'), {turn: 14, scale: 0.42}), 84),
+  icon('PA3_PnlTool_4.png', at(-5, 28, tinted('tool-spray-short', 'teal'), {turn: 10, scale: 0.84}), 80),
   icon('PA4_PnlTool_4_1.png', at(3, -5, shears(17), {turn: 55, scale: 0.31})),
   held('PA3_Fridge_PnlTool_1.png', [112, 80], [0, 0], part('tool-folded-cloth')),
 ];

@@ -87,9 +87,9 @@ Action strokeSounds(int strokes, std::string_view sound) {
     return repeat(strokes, sequence(delay(0.2f), soundEffect(sound), delay(0.1f)));
 }
 
-ParticleSystem* addMist(Sprite& bottle, Vec2 nozzle) {
+ParticleSystem* addMist(Sprite& bottle, Vec2 nozzle, float heading) {
     auto* mist = bottle.add<ParticleSystem>("cleaningSpray.plist", nozzle);
-    mist->setRotation(180);
+    mist->setRotation(180 - heading);  // The recipe blows to the left; turns are clockwise.
     mist->setZ(50);
     return mist;
 }

@@ -68,8 +68,8 @@ engine::Action wobble(float degrees);
 engine::Action stroke(std::string_view sound);
 // The sounds alone of so many strokes, in time with them, for a tool that may be caught in mid-swing.
 engine::Action strokeSounds(int strokes, std::string_view sound);
-// Gives a spray bottle its mist, already running, from its nozzle: a point of its own picture, which
-// for the rooms' sprays is where the room's spray has it.
-engine::ParticleSystem* addMist(engine::Sprite& bottle, engine::Vec2 nozzle = {56, 148});
+// Gives a spray bottle its mist, already running, from its nozzle: a point of its own picture. The
+// mist blows along `heading`, in degrees anticlockwise from the bottle's right.
+engine::ParticleSystem* addMist(engine::Sprite& bottle, engine::Vec2 nozzle, float heading = 0);
 
 }  // namespace game

@@ -3,12 +3,20 @@
 using namespace engine;
 
 namespace game {
+namespace {
+
+// The rooms' spray is short enough to lie on a popup's tray, so its head is turned up: the mist
+// leaves the nozzle at the top of the picture and blows up onto what the rub marker is over.
+constexpr Vec2 sprayNozzle{51.5f, 73};
+constexpr float sprayHeading = 70;
+
+}  // namespace
 
 Sprite* Tool::addTo(Node& parent, Vec2 fit) const {
     auto* sprite = parent.add<Sprite>(carried.inHand(), hiddenPosition, fit * scale);
     sprite->setAnchor(anchor);
     animate(*sprite);
-    if (hasMist) addMist(*sprite);
+    if (hasMist) addMist(*sprite, sprayNozzle, sprayHeading);
     return sprite;
 }
 

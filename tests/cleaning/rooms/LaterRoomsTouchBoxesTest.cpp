@@ -2,6 +2,8 @@
 // bus every picture that can be taken must be its drawing with a thin clear border, and every tool
 // that a popup lays out on its tray must lie on the tray. Both are measured on the baked pictures,
 // where the game puts them, in screen units.
+#include <ranges>
+
 #include "support/Drawings.h"
 #include "support/RoomPlayer.h"
 
@@ -56,7 +58,7 @@ const std::vector<Popup> popups = {
      {"PA7_Burger_Tikki_1.png"}},
     {8, 0, "View_8_Bus_Popup", {"PA8_Bus_PnlTool_1.png", "PA8_Bus_PnlTool_2.png", "PA8_Bus_PnlTool_3.png"}},
     {8, 1, "View_8_Fan_Popup", {"PA8_Fan_PnlTool_1.png", "PA8_Fan_PnlTool_2.png", "PA8_Fan_PnlTool_3.png"}},
-    {8, 2, "View_8_Bus_Mirror", {"PA7_Tube_Pnl_Tool_1.png", "PA8_Mirror_Tool_3.png"}},
+    {8, 2, "View_8_Bus_Mirror", {"PA3_UseTool_4.png", "PA7_Tube_Pnl_Tool_1.png", "PA8_Mirror_Tool_3.png"}},
 };
 
 class LaterRoomsTouchBoxes : public RoomPlayer, public testing::WithParamInterface<Popup> {};
@@ -72,7 +74,12 @@ TEST_P(LaterRoomsTouchBoxes, ToolsAreTheirDrawingsAndLieOnTheTray) {
 
     const Sprite& tray = *sprites("Common_Panel.png").back();
     for (const std::string_view picture : popup.onTray) {
-        const Sprite& tool = *sprites(picture).back();
+        // A tray's icon may show the same picture as the tool that it hands out, parked until then.
+        const auto shown = sprites(picture);
+        const auto onScreen =
+            std::ranges::find_if(shown | std::views::reverse, [](const Sprite* each) { return !each->isParked(); });
+        ASSERT_NE(onScreen, shown.rend()) << picture;
+        const Sprite& tool = **onScreen;
         expectFitsItsDrawing(tool);
         EXPECT_THAT(overTray(tool, tray), testing::Each(testing::Le(mostOverTray))) << picture << " is off the tray";
     }
