@@ -158,6 +158,8 @@ void Player::tap(Vec2 point) {
 }
 
 void Player::drag(Vec2 from, Vec2 to) {
+    // Whatever is done before the finger comes down, and may play the game again, is not the drag's.
+    if (beforeTouchDown && isRecording_) beforeTouchDown(from);
     const int filesRead = resources().filesRead();
     down(from);
     for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {

@@ -85,7 +85,7 @@ public:
 protected:
     Player() { launch(); }
 
-    // Called before a finger comes down, except off the record.
+    // Called before a finger comes down, except off the record; perhaps more than once for one touch.
     std::function<void(engine::Vec2 point)> beforeTouchDown;
     // Plays on without noting what is done, in a game that is to be replayed afterwards.
     template <class Play>
