@@ -2,7 +2,7 @@
 // bus every picture that can be taken must be its drawing with a thin clear border, and every tool
 // that a popup lays out on its tray must lie on the tray. Both are measured on the baked pictures,
 // where the game puts them, in screen units.
-#include <ranges>
+#include <algorithm>
 
 #include "support/Drawings.h"
 #include "support/RoomPlayer.h"
@@ -77,7 +77,7 @@ TEST_P(LaterRoomsTouchBoxes, ToolsAreTheirDrawingsAndLieOnTheTray) {
         // A tray's icon may show the same picture as the tool that it hands out, parked until then.
         const auto shown = sprites(picture);
         const auto onScreen =
-            std::ranges::find_if(shown | std::views::reverse, [](const Sprite* each) { return !each->isParked(); });
+            std::find_if(shown.rbegin(), shown.rend(), [](const Sprite* each) { return !each->isParked(); });
         ASSERT_NE(onScreen, shown.rend()) << picture;
         const Sprite& tool = **onScreen;
         expectFitsItsDrawing(tool);
