@@ -53,7 +53,6 @@ public:
     ~InputPause() { release(); }
 
     void release();
-    bool isHeld() const { return holders_ != nullptr; }
 
 private:
     friend class Pauses;
