@@ -24,14 +24,23 @@ export const cutOut = (name, [x, y], size, body) => sprite(name, size, body, [x 
 export const within = (shape, body, id = 'within') =>
     `<clipPath id="${id}">${shape}</clipPath><g clip-path="url(#${id})"><g opacity=".999">${body}</g></g>`;
 
-// A picture that fills the inside of the popup's frame when the game puts it at (x, y). `body` is
-// drawn in the popup's scene.
-export function backdrop(name, [x, y], body) {
+// How far a popup's tray reaches above the game's point for it, (510, 233), over the frame's lower
+// rim. Its outline in the popup's scene, which is the tray picture's outer slab, is drawn there.
+export const trayRise = 24;
+const trayOutline = `<rect x="${510 * narrow.popup - 340}" y="${768 - 233 - 64 - trayRise}" width="680"
+    height="${128 + trayRise}" rx="44"/>`;
+
+// A picture that fills the inside of the popup's frame when the game puts it at (x, y), all but where
+// the tray lies, if the popup has one: the game draws the picture over the tray, which must still be
+// seen whole. `body` is drawn in the popup's scene.
+export function backdrop(name, [x, y], body, {overTray = true} = {}) {
   const span = (low, middle, high) => 2 * Math.ceil(Math.max(middle - low, high - middle));
   const inside = 'x="243" y="120" width="684" height="349" rx="30"';
   const shade = `<rect ${inside} fill="none" stroke="var(--shadow)" stroke-width="7" opacity=".18"/>`;
+  const tray = overTray ? `<g fill="#000">${trayOutline}</g>` : '';
+  const open = `<mask id="frame-open"><rect ${inside} fill="#fff"/>${tray}</mask>`;
   return cutOut(name, [x, y], [span(243, x * narrow.popup, 927), span(120, 768 - y, 469)],
-                within(`<rect ${inside}/>`, body + shade, 'frame'));
+                `${open}<g mask="url(#frame-open)"><g opacity=".999">${body + shade}</g></g>`);
 }
 
 // A tool on the tray. One that the game places high is drawn `sink` lower, so that it lies inside.

@@ -1,5 +1,6 @@
 // What all rooms and task popups share: the dustbin, the tool panel, frames, foam and some dirt.
 import {at, chance, narrow, panel, part, picture, series, slab} from '../look/_kit.mjs';
+import {trayRise} from './_rows.mjs';
 import {cobweb, dirt, dustHeap} from './_dirt.mjs';
 
 const inRoom = {narrow: narrow.roomInterface};
@@ -37,7 +38,6 @@ const dots = `<pattern id="dots" width="44" height="44" patternUnits="userSpaceO
 
 // The tray that holds a popup's tools. It reaches higher above the game's point than below it, over
 // the frame's lower rim, so that the tools that the game puts high still lie on it.
-const trayRise = 16;
 const tray = (name, rim, lining) => picture(name, [682, 130 + 2 * trayRise], at(0, -trayRise / 2,
     slab(680, 120 + trayRise, 44, `fill="var(--${rim}-deep)"`, 4) +
     slab(680, 120 + trayRise, 44, `fill="url(#${rim}-down)"`, -4) +

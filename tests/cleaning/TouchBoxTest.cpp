@@ -1,11 +1,12 @@
 // A picture's size is its touch box. These measure, against the drawn pixels of the baked pictures,
 // that whatever a finger takes in a room or a task popup is its drawing with a small margin, and that
-// what lies on a popup's tray when the popup opens lies on the tray.
+// what lies on a popup's tray when the popup opens lies on the tray, which its pictures leave in sight.
 #include <sstream>
 
 #include "cleaning/TaskPopup.h"
 #include "support/Drawings.h"
 #include "support/RoomPlayer.h"
+#include "support/Trays.h"
 
 using namespace engine;
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr float mostMargin = 16;  // Clear border on any side of a touch box.
 constexpr float fingertip = 50;   // The smaller side of a touch box, where the drawing allows it.
-constexpr float overTray = 4;     // How far a thing may reach over the tray's drawn edge.
 
 std::string sides(const std::array<float, 4>& amounts) {
     std::ostringstream text;
@@ -37,7 +37,7 @@ void expectFits(const Sprite& sprite) {
 
 void expectOnTray(const Sprite& thing, const Sprite& tray) {
     const auto over = beyond(drawingOf(thing), drawingOf(tray));
-    EXPECT_LE(std::ranges::max(over), overTray) << thing.picture() << " reaches over the tray by " << sides(over);
+    EXPECT_LE(std::ranges::max(over), mostOverTray) << thing.picture() << " reaches over the tray by " << sides(over);
 }
 
 struct Popup {
@@ -136,6 +136,7 @@ TEST_P(TouchBoxes, HoldTheirDrawingsAndTheToolsLieOnTheirTrays) {
         }
         for (const std::string_view picture : popup.lying) expectOnTray(inPopup(picture), tray());
         for (const std::string_view picture : popup.board) expectFits(inPopup(picture));
+        if (sees("Common_Panel.png") || sees("Common_Panel2.png")) expectTheTrayInSightAndHoldingWhatLiesOnIt(tray());
         closePopup();
     }
 }

@@ -15,6 +15,8 @@ engine::Rect drawnShare(std::string_view picture);
 // On the screen: the sprite's box, and what of it is drawn. The sprites measured are not turned.
 engine::Rect boxOf(const engine::Sprite& sprite);
 engine::Rect drawingOf(const engine::Sprite& sprite);
+// Whether the sprite draws the pixel at this point of the screen.
+bool drawsAt(const engine::Sprite& sprite, engine::Vec2 point);
 // How far `outer` reaches beyond `inner` on the left, bottom, right and top.
 std::array<float, 4> beyond(const engine::Rect& outer, const engine::Rect& inner);
 

@@ -32,7 +32,7 @@ const hub = material => button(96, 96, material, lettering('HOLD', 26, {edge: ma
 const whirl = `<path d="M-20-65A68 68 0 0 1 52-44M65 20A68 68 0 0 1 10 67" fill="none" stroke="var(--white-light)" stroke-width="4"/>`;
 
 export default [
-  backdrop('PA1_Machine_BackPart.png', [583, 479], part('sewing-table')),
+  backdrop('PA1_Machine_BackPart.png', [583, 479], part('sewing-table'), {overTray: false}),
   cutOut('PA1_Machine_Carpet.png', [445, 413], rugSize, rug),
   cutOut('PA1_Machine_Carpet_Crack.png', ripAt, [44, 112], onRip(rip)),
   series(19, n => cutOut(`PA1_Machine_Doro_${n}.png`, seamAt, [84, 124], sewn(n))),

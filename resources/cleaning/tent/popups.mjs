@@ -42,12 +42,13 @@ const thread = path => `<g fill="none"><path d="${path}" stroke="var(--blue-deep
 const tentPopup = [
   backdrop('PA6_Tent_Big.png', [501, 466], scenery('camp-glade') + placed(tearPlace, tent)),
   series(stitchCount, i => cutOut(`PA6_Tent_Doro_${i}.png`, [437, 524], [210, 130], placed(tearPlace, seam(i)))),
-  // The game puts the icon above the tray's top edge, and its picture is what a finger takes, so
-  // the spool lies on its side on the edge, with the needle stuck through its thread, and the
-  // picture's clear border is all above it, which sets the spool as low as it may go.
-  picture('PA6_Tent_PnlTool.png', [98, 75], shadowed(
-      at(0, 8, part('camp-spool'), {turn: 90, scale: 0.7}) + thread('M-24 2Q-42 10-34 22') +
-      at(-50, -13, part('camp-needle'), {turn: -3, scale: 0.5})), {narrow: narrow.popup, centre: [-3, 0.5]}),
+  // The game puts the icon's middle on the tray's top edge, and its picture is what a finger takes,
+  // so the spool lies low and long on its side, the needle across its front with the thread through
+  // its eye, and the picture's clear border is all above it: that keeps the drawing on the tray.
+  picture('PA6_Tent_PnlTool.png', [104, 50], shadowed(
+      '<g transform="translate(-2 5.5) scale(0.78 0.44) rotate(90)"><use href="#camp-spool"/></g>' +
+      thread('M30 4Q40 -6 28 -2') +
+      at(-50, 10, part('camp-needle'), {turn: -8, scale: 0.52})), {narrow: narrow.popup, centre: [-2, 0]}),
   // The point is at the far left, where it runs along the tear while the picture's middle passes beside it.
   sprite('PA6_Tent_MoveTool.png', [390, 170], shadowed(
       at(-188, 0, part('camp-needle'), {turn: -14, scale: 1.15}) + thread('M-4-46Q60-90 96-30T170 10Q196-20 160-30T130 60'))),

@@ -1,11 +1,12 @@
 // A finger takes whatever box a picture has, drawn or not, so in the beach, the tent, the pool and the
 // bus every picture that can be taken must be its drawing with a thin clear border, and every tool
-// that a popup lays out on its tray must lie on the tray. Both are measured on the baked pictures,
-// where the game puts them, in screen units.
+// that a popup lays out on its tray must lie on the tray, which the popup's pictures leave in sight.
+// All are measured on the baked pictures, where the game puts them, in screen units.
 #include <algorithm>
 
 #include "support/Drawings.h"
 #include "support/RoomPlayer.h"
+#include "support/Trays.h"
 
 using namespace engine;
 
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr float mostBorder = 16;  // On any side of a drawing.
-constexpr float mostOverTray = 4;
 
 // The clear border on each side, left, bottom, right and top.
 std::array<float, 4> borderOf(const Sprite& sprite) { return beyond(boxOf(sprite), drawingOf(sprite)); }
@@ -33,8 +33,7 @@ struct Popup {
     std::size_t task;
     std::string_view name;
     std::vector<std::string_view> onTray;
-    // Also taken by a finger, but not from the tray: parts of the task itself, and the spool, which
-    // the game sets above the tray's top edge.
+    // Also taken by a finger, but not from the tray: parts of the task itself.
     std::vector<std::string_view> alsoTaken = {};
 };
 
@@ -48,7 +47,7 @@ const std::vector<Popup> popups = {
      "View_6_Tent_Box",
      {"PA6_Tent_Box_Pnl_Tool_1.png", "PA6_Tent_Box_Pnl_Tool_2.png", "PA6_Tent_Box_Pnl_Tool_3.png",
       "PA6_Tent_Box_Pnl_Tool_4.png", "PA6_Tent_Box_Pnl_Tool_5.png"}},
-    {6, 1, "View_6_Tent_Popup", {}, {"PA6_Tent_PnlTool.png"}},
+    {6, 1, "View_6_Tent_Popup", {"PA6_Tent_PnlTool.png"}},
     {7, 0, "View_7_Tube_Popup", {"PA7_Tube_Pnl_Tool_1.png", "PA7_Tube_Pnl_Tool_2.png", "PA7_Tube_Pnl_Tool_3.png"}},
     {7, 1, "View_7_Speaker_Popup", {"PA7_Speaker_Tool_0.png", "PA7_Speaker_Tool_4.png"}, {"PA7_Speaker_Tool_3.png"}},
     {7,
@@ -84,6 +83,7 @@ TEST_P(LaterRoomsTouchBoxes, ToolsAreTheirDrawingsAndLieOnTheTray) {
         EXPECT_THAT(overTray(tool, tray), testing::Each(testing::Le(mostOverTray))) << picture << " is off the tray";
     }
     for (const std::string_view picture : popup.alsoTaken) expectFitsItsDrawing(*sprites(picture).back());
+    expectTheTrayInSightAndHoldingWhatLiesOnIt(tray);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaterRoomsTouchBoxes, testing::ValuesIn(popups),
