@@ -25,7 +25,7 @@ export const within = (shape, body, id = 'within') =>
     `<clipPath id="${id}">${shape}</clipPath><g clip-path="url(#${id})"><g opacity=".999">${body}</g></g>`;
 
 // How far a popup's tray reaches above the game's point for it, (510, 233), over the frame's lower
-// rim. Its outline in the popup's scene, which is the tray picture's outer slab, is drawn there.
+// rim, and its outline in the popup's scene: the outer slabs of the tray in fittings.mjs.
 export const trayRise = 24;
 const trayOutline = `<rect x="${510 * narrow.popup - 340}" y="${768 - 233 - 64 - trayRise}" width="680"
     height="${128 + trayRise}" rx="44"/>`;

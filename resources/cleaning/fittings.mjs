@@ -37,7 +37,8 @@ const dots = `<pattern id="dots" width="44" height="44" patternUnits="userSpaceO
     <circle cx="11" cy="11" r="4" fill="var(--cream-dark)"/><circle cx="33" cy="33" r="4" fill="var(--cream-dark)"/></pattern>`;
 
 // The tray that holds a popup's tools. It reaches higher above the game's point than below it, over
-// the frame's lower rim, so that the tools that the game puts high still lie on it.
+// the frame's lower rim, so that the tools that the game puts high still lie on it. The pictures in
+// the frame leave its outline, as `_rows.mjs` draws it, open.
 const tray = (name, rim, lining) => picture(name, [682, 130 + 2 * trayRise], at(0, -trayRise / 2,
     slab(680, 120 + trayRise, 44, `fill="var(--${rim}-deep)"`, 4) +
     slab(680, 120 + trayRise, 44, `fill="url(#${rim}-down)"`, -4) +
