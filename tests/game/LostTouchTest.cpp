@@ -86,7 +86,8 @@ TEST_P(LostTouchInATaskPopup, PutsBackWhatWasHeldAndLeavesTheTaskAsItWas) {
 
 class SecondFingerInATaskPopup : public LostTouchInATaskPopup {};
 
-// Whatever the first finger holds, a second one neither moves it, nor drops it, nor takes anything.
+// Whatever the first finger holds, a second one neither moves it, nor drops it, nor takes anything,
+// and its lifting or its loss silences nothing that the first finger's tool is playing.
 TEST_P(SecondFingerInATaskPopup, LeavesWhatTheFirstHoldsAlone) {
     const auto places = everythingInThePopup();
     for (const Vec2 place : places) {
@@ -95,13 +96,18 @@ TEST_P(SecondFingerInATaskPopup, LeavesWhatTheFirstHoldsAlone) {
         move(farAway);
         const auto holding = popupLook();
         if (holding != before) {
+            forgetEvents();
             for (const Vec2 other : places) {
-                down(other, 1);
-                move(windowCentre, 1);
-                up(windowCentre, 1);
+                for (const bool isLost : {false, true}) {
+                    down(other, 1);
+                    move(windowCentre, 1);
+                    isLost ? cancel(1) : up(windowCentre, 1);
+                }
             }
-            EXPECT_EQ(popupLook(), holding)
-                << "while the first finger holds what was at " << testing::PrintToString(place);
+            const std::string where = "while the first finger holds what was at " + testing::PrintToString(place);
+            EXPECT_EQ(popupLook(), holding) << where;
+            EXPECT_EQ(std::ranges::count(harness().recorder().events, Event::Kind::StopEffects, &Event::kind), 0)
+                << where;
         }
         cancel();
         wait(1);

@@ -31,14 +31,14 @@ void View_5_Boat_Popup::addContent() {
                  });
 }
 
-// Here every tool falls silent when it is let go.
+// Here every tool falls silent when the finger that holds it lets go; other fingers silence nothing.
 void View_5_Boat_Popup::onTouchesEnded(const Touch& touch) {
-    if (isHolding()) stopSounds();
+    if (hand().holds(touch)) stopSounds();
     WashPopup::onTouchesEnded(touch);
 }
 
 void View_5_Boat_Popup::onTouchLost(const Touch& touch) {
-    if (isHolding()) stopSounds();
+    if (hand().holds(touch)) stopSounds();
     WashPopup::onTouchLost(touch);
 }
 
