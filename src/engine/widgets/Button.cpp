@@ -17,8 +17,11 @@ ScrollView* Button::scrollView() const {
 
 bool Button::onTouchesBegan(const Touch& touch) {
     if (!isUnder(touch)) return false;
-    if (ScrollView* view = scrollView(); view && !view->onTouchesBegan(touch)) return false;
-    if (!pressingFinger_) pressingFinger_ = touch.finger;
+    ScrollView* view = scrollView();
+    if (view && !view->onTouchesBegan(touch)) return false;
+    if (pressingFinger_) return true;
+    pressingFinger_ = touch.finger;
+    if (view) pressedAt_ = view->toLocal(touch.location);
     return true;
 }
 
@@ -26,7 +29,8 @@ void Button::onTouchesMoved(const Touch& touch) {
     ScrollView* view = scrollView();
     if (!view) return;
     view->onTouchesMoved(touch);
-    if (view->isDragging()) pressingFinger_.reset();
+    const bool dragsThePress = pressingFinger_ == touch.finger && view->isDrag(pressedAt_, touch);
+    if (view->isDragging() || dragsThePress) pressingFinger_.reset();
 }
 
 void Button::onTouchesEnded(const Touch& touch) {

@@ -1,5 +1,6 @@
 // A picture that can be tapped. While it is shown it swallows the touches that go down on it, and
-// acts if the finger also lifts on it. In a scroll view a drag scrolls instead.
+// acts if the finger also lifts on it. In a scroll view a drag scrolls instead, and a finger that
+// drags is no tap, even where the view follows another finger.
 #pragma once
 
 #include "engine/input/Listeners.h"
@@ -28,6 +29,7 @@ private:
 
     std::function<void()> action_;
     std::optional<int> pressingFinger_;
+    Vec2 pressedAt_;  // In the scroll view, if there is one.
 };
 
 }  // namespace engine

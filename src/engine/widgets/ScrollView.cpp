@@ -53,12 +53,16 @@ bool ScrollView::onTouchesBegan(const Touch& touch) {
 void ScrollView::onTouchesMoved(const Touch& touch) {
     if (finger_ != touch.finger) return;
     const Vec2 point = toLocal(touch.location);
-    dragging_ |= (point - touchStart_).length() > dragThreshold;
+    dragging_ |= isDrag(touchStart_, touch);
     if (!dragging_) return;
     const float distance = (lastTouchX_ - point.x) * (overshoot() == 0 ? 1 : resistancePastEnd);
     lastTouchX_ = point.x;
     draggedThisFrame_ += distance;
     scrollTo(offset() + distance);
+}
+
+bool ScrollView::isDrag(Vec2 start, const Touch& touch) const {
+    return (toLocal(touch.location) - start).length() > dragThreshold;
 }
 
 void ScrollView::onTouchesEnded(const Touch& touch) {

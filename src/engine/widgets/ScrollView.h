@@ -20,6 +20,8 @@ public:
     void jumpToPercent(float percent);
     // Whether the finger has gone far enough to be scrolling rather than tapping.
     bool isDragging() const { return dragging_; }
+    // The same question of any finger, which came down at `start` in the view's own coordinates.
+    bool isDrag(Vec2 start, const Touch& touch) const;
 
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
