@@ -6,10 +6,11 @@ using namespace engine;
 
 namespace game {
 
-void Hand::take(const Touch& touch, Holding holding) {
-    if (isHolding()) return;
+bool Hand::take(const Touch& touch, Holding holding) {
+    if (isHolding()) return false;
     finger_ = touch.finger;
     holding_ = std::make_shared<const Holding>(std::move(holding));
+    return true;
 }
 
 bool Hand::move(const Touch& touch, Vec2 point) const {

@@ -23,8 +23,8 @@ public:
 
     bool isHolding() const { return holding_ != nullptr; }
     bool holds(const engine::Touch& touch) const { return holding_ && finger_ == touch.finger; }
-    // Nothing is taken while something is held.
-    void take(const engine::Touch& touch, Holding holding);
+    // Nothing is taken while something is held: then it says no, and the caller picks nothing up.
+    [[nodiscard]] bool take(const engine::Touch& touch, Holding holding);
     // From the holding finger alone; others are ignored, and each says whether it was the holder's.
     bool move(const engine::Touch& touch, engine::Vec2 point) const;
     bool lift(const engine::Touch& touch) { return letGo(touch, Landing::Lifted); }

@@ -62,8 +62,6 @@ bool Room::onTouchesBegan(const Touch& touch) {
     const Vec2 point = toLocal(touch.location);
     if (backButton_->contains(point)) {
         pressButton(*backButton_, ReplaceBack);
-    } else if (hand_.isHolding()) {
-        return true;  // A second pick would strand the first thing, perhaps off the screen.
     } else if (phase_ == Phase::Tidying) {
         tidying_->pick(touch, point);
     } else if (phase_ == Phase::Cleaning) {

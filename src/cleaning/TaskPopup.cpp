@@ -58,11 +58,10 @@ void TaskPopup::carry(const Carrier& carrier, const Carrying& carrying) {
         if (carrying.returned) carrying.returned();
         carrier.goBack();
     };
+    waysBack_.emplace(carrier.handle, goBack);
     const auto drop = [this, carrier, carrying, goBack] {
         if (!carrying.dropped) return goBack();
-        goingBack_.push_back(goBack);
         carrying.dropped();
-        goingBack_.pop_back();
         const Sprite& thing = *carrier.thing;
         const bool isOutOfReach =
             !thing.isParked() && !Rect::of(designSize).contains(thing.toScreen().apply(thing.size().centre()));
@@ -98,12 +97,7 @@ Sprite* TaskPopup::rubbingTool(Sprite* icon, const Tool& tool, std::function<boo
     return inUse;
 }
 
-void TaskPopup::putBack() {
-    if (!goingBack_.empty()) goingBack_.back()();
-}
-
 bool TaskPopup::onTouchesBegan(const Touch& touch) {
-    if (isHolding()) return true;
     const Vec2 point = content_->toLocal(touch.location);
     const auto taken = std::ranges::find_if(
         draggables_, [&](const auto& each) { return each.first->contains(point) && each.second.when(); });
@@ -112,8 +106,7 @@ bool TaskPopup::onTouchesBegan(const Touch& touch) {
 }
 
 void TaskPopup::take(const Touch& touch, const Draggable& behaviour, Vec2 point) {
-    hand_.take(touch, {behaviour.drag, behaviour.drop});
-    if (behaviour.pick) behaviour.pick(point);
+    if (hand_.take(touch, {behaviour.drag, behaviour.drop}) && behaviour.pick) behaviour.pick(point);
 }
 
 void TaskPopup::onTouchesMoved(const Touch& touch) { hand_.move(touch, content_->toLocal(touch.location)); }

@@ -8,11 +8,12 @@
 // content layer.
 //
 // One finger holds one thing at a time (see `Hand`). A drop asks whether the thing `lands` on its
-// target, and a drop that misses calls `putBack`. A touch that the system takes away ends a drag the
-// same way, as a drop that lands on nothing.
+// target, and a drop that misses puts it back by `putBack`. A touch that the system takes away ends a
+// drag the same way, as a drop that lands on nothing.
 #pragma once
 
 #include <list>
+#include <map>
 
 #include "cleaning/Hand.h"
 #include "cleaning/Movable.h"
@@ -72,8 +73,9 @@ protected:
     // From within a drop: whether the thing that is let go lands on `target`.
     bool lands(const engine::Node& thing, const engine::Node& target) const { return hand_.lands(thing, target); }
     const Hand& hand() const { return hand_; }
-    // From within `dropped`: the thing missed, and goes back to its place.
-    void putBack();
+    // What the finger took at `handle` goes back to its place, and whatever else its `returned`
+    // undoes is undone. For a thing that follows the finger itself, the handle is the thing.
+    void putBack(const engine::Sprite& handle) { waysBack_.at(&handle)(); }
     // For `when`: true while the popup's `stage` is the wanted one.
     template <class Stage>
     static std::function<bool()> during(const Stage& stage, Stage wanted) {
@@ -82,7 +84,6 @@ protected:
 
     // For a `draggable`: answers a pick with a tap, and puts the hinting hand away.
     void acknowledgePick();
-    bool isHolding() const { return hand_.isHolding(); }
     // Ends the drag from within: the finger holds nothing more, and no drop follows.
     void letGo() { hand_.release(); }
     // Lets go of a tool whose work is done, silences it and sends it off.
@@ -119,8 +120,8 @@ private:
     Hand_Indication* hints_ = nullptr;
     Rubbing* rubbing_ = nullptr;
     std::list<std::pair<const engine::Sprite*, Draggable>> draggables_;
-    // How the carried thing that is being dropped goes back.
-    std::vector<std::function<void()>> goingBack_;
+    // How each carried thing goes back, by the handle that the finger takes it at.
+    std::map<const engine::Sprite*, std::function<void()>> waysBack_;
     Hand hand_;
     Ending ending_ = Ending::InputOn;
 };

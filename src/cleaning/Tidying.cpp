@@ -34,10 +34,11 @@ void Tidying::pick(const Touch& touch, Vec2 point) {
         if (i < moveItems_.size() && moveItems_[i].item->contains(point)) hit = {false, i};
     }
     if (!hit) return;
-    hand_.take(touch, {
-                          .move = [this, hit](Vec2 at) { held(*hit).setPosition(at + carryOffset); },
-                          .drop = [this, hit] { drop(*hit); },
-                      });
+    const bool taken = hand_.take(touch, {
+                                             .move = [this, hit](Vec2 at) { held(*hit).setPosition(at + carryOffset); },
+                                             .drop = [this, hit] { drop(*hit); },
+                                         });
+    if (!taken) return;
     hints_.HideHand();
     if (hit->isTrash) return liftTrash(*trash_[hit->index], interfaceScale());
     pickMoveItem(hit->index);

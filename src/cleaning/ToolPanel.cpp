@@ -71,8 +71,8 @@ void ToolPanel::pick(const Touch& touch, Vec2 point) {
         slots_, [&](const Slot& each) { return each.state == State::Available && each.icon->contains(onPanel); });
     if (slot == slots_.end()) return;
 
+    if (!hand_.take(touch, {.move = [this](Vec2 at) { drag(at); }, .drop = [this] { drop(); }})) return;
     held_ = &*slot;
-    hand_.take(touch, {.move = [this](Vec2 at) { drag(at); }, .drop = [this] { drop(); }});
     held_->become(State::InUse);
     if (std::exchange(held_->isFlyingOff, false)) {  // Taken again in the moment after it was let go.
         held_->tool->animate(*held_->inUse);

@@ -26,7 +26,7 @@ void View2_Hanger_Popup::addContent() {
 }
 
 void View2_Hanger_Popup::dropPart() {
-    if (!lands(*part_, *crack_)) return putBack();
+    if (!lands(*part_, *crack_)) return putBack(*part_);
     stage_ = Stage::Weld;
     part_->hide();
     rod_->setPicture(joinedRod);

@@ -58,7 +58,7 @@ void View2_Toilet_Popup::scrub() {
 }
 
 void View2_Toilet_Popup::dropBottle() {
-    if (!lands(*bottle_, *murk_)) return putBack();
+    if (!lands(*bottle_, *murk_)) return putBack(*bottle_);
     stage_ = Stage::Flush;
     bottle_->setRotation(-90);
     bottle_->setPosition({560, 493});
@@ -70,7 +70,7 @@ void View2_Toilet_Popup::dropBottle() {
 }
 
 void View2_Toilet_Popup::dropFlusher() {
-    if (!lands(*flusher_, *murk_)) return putBack();
+    if (!lands(*flusher_, *murk_)) return putBack(*flusher_);
     stage_ = Stage::Flushing;
     flusher_->hide();
     whirl_->show();

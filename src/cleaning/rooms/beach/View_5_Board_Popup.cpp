@@ -38,7 +38,7 @@ void View_5_Board_Popup::addContent() {
 }
 
 void View_5_Board_Popup::dropBoard() {
-    if (!lands(*board_, *fittedBoard_)) return putBack();
+    if (!lands(*board_, *fittedBoard_)) return putBack(*board_);
     stage_ = Stage::SetNails;
     board_->hide();
     board_->park();
@@ -55,14 +55,14 @@ void View_5_Board_Popup::dropNail() {
         hints().HideRound1();
         break;
     }
-    putBack();
+    putBack(*nails_);
     if (std::ranges::all_of(fixings_, &Fixing::isSet)) stage_ = Stage::Hammer;
 }
 
 void View_5_Board_Popup::dropHammer() {
     const auto struck = std::ranges::find_if(
         fixings_, [this](const Fixing& fixing) { return !fixing.isDriven && lands(*hammer_, *fixing.nail); });
-    if (struck == fixings_.end()) return putBack();
+    if (struck == fixings_.end()) return putBack(*hammer_);
 
     drive(*struck);
     if (!std::ranges::all_of(fixings_, &Fixing::isDriven)) return pauseInput(1.5f);

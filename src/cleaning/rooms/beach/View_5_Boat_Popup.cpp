@@ -43,7 +43,7 @@ void View_5_Boat_Popup::onTouchLost(const Touch& touch) {
 }
 
 void View_5_Boat_Popup::dropPump() {
-    if (!lands(*pump_, *flatTube_)) return putBack();
+    if (!lands(*pump_, *flatTube_)) return putBack(*pump_);
     hints().HideRound1();
     holdInputToTheEnd();
     inflate();

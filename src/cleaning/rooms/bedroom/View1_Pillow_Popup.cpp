@@ -65,7 +65,7 @@ void View1_Pillow_Popup::addDraggables() {
 }
 
 void View1_Pillow_Popup::dropDirtyStuffing() {
-    if (!lands(*stuffing_, *dirtyBowl_)) return putBack();
+    if (!lands(*stuffing_, *dirtyBowl_)) return putBack(*stuffing_);
     stage_ = Stage::Fill;
     pauseInput(0.5f);
     stuffing_->run(sequence(jumpTo(0.5f, dirtyBowl_->position(), 50), hideSelf(),

@@ -46,7 +46,7 @@ void View1_Sofa_Popup::dropPliers() {
     for (BrokenPiece& piece : pieces_) {
         if (!piece.isPulledOut && lands(*heldPliers_, *piece.sprite)) return pull(piece);
     }
-    putBack();
+    putBack(*pliers_);
 }
 
 void View1_Sofa_Popup::pull(BrokenPiece& piece) {
@@ -66,7 +66,7 @@ void View1_Sofa_Popup::afterPull() {
 }
 
 void View1_Sofa_Popup::dropSpring() {
-    if (!lands(*newSpring_, *tear_)) return putBack();
+    if (!lands(*newSpring_, *tear_)) return putBack(*newSpring_);
     stage_ = Stage::Sew;
     newSpring_->setPosition({497, 425});
     newSpring_->run(scaleTo(0.5f, 0));
@@ -77,7 +77,7 @@ void View1_Sofa_Popup::dropSpring() {
 
 void View1_Sofa_Popup::dropNeedle() {
     if (lands(*heldNeedle_, *tear_)) return sew();
-    putBack();
+    putBack(*needle_);
 }
 
 void View1_Sofa_Popup::sew() {

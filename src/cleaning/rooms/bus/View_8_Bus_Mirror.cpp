@@ -29,7 +29,7 @@ void View_8_Bus_Mirror::washStepDone() {
 }
 
 void View_8_Bus_Mirror::dropGlass() {
-    if (!lands(*glass_, *crack_)) return putBack();
+    if (!lands(*glass_, *crack_)) return putBack(*glass_);
     isMended_ = true;
     glass_->setPosition({614, 486});
     glass_->run(sequence(scaleTo(0.5f, 0.0f), call([this] { crack_->hide(); })));

@@ -44,7 +44,7 @@ void View_8_Bus_Popup::addContent() {
 }
 
 void View_8_Bus_Popup::dropPatch() {
-    if (!lands(*loosePatch_, *hole_)) return putBack();
+    if (!lands(*loosePatch_, *hole_)) return putBack(*loosePatch_);
     stage_ = Stage::Paint;
     hole_->hide();
     loosePatch_->hide();

@@ -39,7 +39,7 @@ void View_8_Fan_Popup::addContent() {
 void View_8_Fan_Popup::addLooseBlade(int number, Vec2 home, Sprite* shadow) {
     const std::string picture = numbered("PA8_Fan_PnlTool_%d.png", number);
     Movable* blade = placeMovable({.picture = picture, .sound = sounds::button, .jumpsToFinger = true}, home);
-    const auto drop = [=, this] { lands(*blade, *shadow) ? fit(number, *blade, *shadow) : putBack(); };
+    const auto drop = [=, this] { lands(*blade, *shadow) ? fit(number, *blade, *shadow) : putBack(*blade); };
     carry(blade, {.when = [] { return true; }, .dropped = drop});
 }
 

@@ -33,7 +33,7 @@ void View4_Cage_Popup::addContent() {
 }
 
 void View4_Cage_Popup::dropWelder() {
-    if (!lands(*welder_, *crack_)) return putBack();
+    if (!lands(*welder_, *crack_)) return putBack(*welder_);
     welded_ = true;
     hints().HideRound1();
     pauseInput(weldingTime);

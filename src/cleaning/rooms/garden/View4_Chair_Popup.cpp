@@ -46,7 +46,7 @@ void View4_Chair_Popup::RemoveChairDust() {
 }
 
 void View4_Chair_Popup::dropSaw() {
-    if (!lands(*saw_, *stump_)) return putBack();
+    if (!lands(*saw_, *stump_)) return putBack(*saw_);
     stage_ = Stage::FitLeg;
     pauseInput(3.0f);
     saw_->setPosition({536, 421});
@@ -57,7 +57,7 @@ void View4_Chair_Popup::dropSaw() {
 void View4_Chair_Popup::dropLeg() {
     if (!lands(*leg_, *stump_)) {
         leg_->setRotation(0);
-        return putBack();
+        return putBack(*leg_);
     }
     stage_ = Stage::Mended;
     leg_->hide();

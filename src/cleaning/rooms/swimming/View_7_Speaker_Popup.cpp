@@ -42,7 +42,7 @@ void View_7_Speaker_Popup::dropScrewdriver() {
     const auto isToTurn = [=](const Screw& screw) { return screw.isOut != takingOut; };
     const auto screw = std::ranges::find_if(
         screws_, [&](const Screw& each) { return isToTurn(each) && lands(*screwdriver_, *each.sprite); });
-    if (screw == screws_.end()) return putBack();
+    if (screw == screws_.end()) return putBack(*screwdriverIcon_);
 
     turn(*screw);
     if (std::ranges::any_of(screws_, isToTurn)) return;
@@ -75,7 +75,7 @@ void View_7_Speaker_Popup::ScrewDriverAnimation() {
 
 void View_7_Speaker_Popup::dropOldPart() {
     const bool putDown = lands(*fittedPart_, *discardedPart_);
-    putBack();
+    putBack(*fittedPart_);
     if (!putDown) return;
     stage_ = Stage::FitNewPart;
     fittedPart_->hide();
@@ -84,7 +84,7 @@ void View_7_Speaker_Popup::dropOldPart() {
 }
 
 void View_7_Speaker_Popup::dropNewPart() {
-    if (!lands(*newPart_, *fittedPart_)) return putBack();
+    if (!lands(*newPart_, *fittedPart_)) return putBack(*newPart_);
     stage_ = Stage::ScrewBack;
     newPart_->hide();
     fittedPart_->setPicture(newPart);

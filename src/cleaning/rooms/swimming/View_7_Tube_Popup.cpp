@@ -39,7 +39,7 @@ void View_7_Tube_Popup::CleanDust() {
 }
 
 void View_7_Tube_Popup::dropGlue() {
-    if (!lands(*glue_, *rip_)) return putBack();
+    if (!lands(*glue_, *rip_)) return putBack(*glue_);
     stage_ = Stage::Tape;
     pauseInput(2.0f);
     glue_->setPicture(tippedGlue);
@@ -50,7 +50,7 @@ void View_7_Tube_Popup::dropGlue() {
 }
 
 void View_7_Tube_Popup::dropTape() {
-    if (!lands(*tape_, *rip_)) return putBack();
+    if (!lands(*tape_, *rip_)) return putBack(*tape_);
     stage_ = Stage::Done;
     tape_->setPosition({504, 371});
     tape_->run(sequence(moveTo(1.0f, {672, 382}), parkSelf()));

@@ -34,7 +34,7 @@ void View_6_Tent_Box::addTool(BoxTool& tool, int number) {
 }
 
 void View_6_Tent_Box::drop(BoxTool& tool) {
-    tool.isPacked || !lands(*tool.loose, *tool.ghost) ? putBack() : pack(tool);
+    tool.isPacked || !lands(*tool.loose, *tool.ghost) ? putBack(*tool.loose) : pack(tool);
 }
 
 void View_6_Tent_Box::pack(BoxTool& tool) {

@@ -13,16 +13,16 @@ void View_6_Tent_Popup::addContent() {
     place("PA6_Tent_Big.png", {501, 466});
     tear_ = place("PA6_Tent_Crack.png", {425, 533});
     thread_ = placeHidden(growingSeam().front(), {437, 524});
-    Sprite* spool = place("PA6_Tent_PnlTool.png", {686, 313});
+    spool_ = place("PA6_Tent_PnlTool.png", {686, 313});
     needle_ = place("PA6_Tent_MoveTool.png", hiddenPosition);
     needle_->setScale(0.6f);
     preload(growingSeam());
 
-    carry(spool, needle_, {.jumpsToFinger = true}, Icon::Stays,
+    carry(spool_, needle_, {.jumpsToFinger = true}, Icon::Stays,
           {.when = [this] { return !isSewing_; }, .dropped = [this] { dropNeedle(); }});
 }
 
-void View_6_Tent_Popup::dropNeedle() { lands(*needle_, *tear_) ? sew() : putBack(); }
+void View_6_Tent_Popup::dropNeedle() { lands(*needle_, *tear_) ? sew() : putBack(*spool_); }
 
 void View_6_Tent_Popup::sew() {
     isSewing_ = true;

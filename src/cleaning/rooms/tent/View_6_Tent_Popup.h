@@ -14,7 +14,8 @@ private:
     bool isSewing_ = false;
     engine::Sprite* tear_ = nullptr;
     engine::Sprite* thread_ = nullptr;
-    engine::Sprite* needle_ = nullptr;
+    engine::Sprite* spool_ = nullptr;   // On the tray: it hands out the needle,
+    engine::Sprite* needle_ = nullptr;  // which the finger carries.
 };
 
 }  // namespace game
