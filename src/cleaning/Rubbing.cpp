@@ -9,7 +9,8 @@ using namespace engine;
 namespace game {
 
 Rubbing::Rubbing(Hand_Indication& hints)
-    : hints_(hints), marker_(add<Sprite>("MoveDummy.png", hiddenPosition, plainScale * 0.5f)) {
+    : hints_(hints), marker_(add<Sprite>("MoveDummy.png", Vec2{}, plainScale * 0.5f)) {
+    marker_->park();
     marker_->setOpacity(0);
     setZ(hints.z());
 }

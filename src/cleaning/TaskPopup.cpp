@@ -24,6 +24,12 @@ void TaskPopup::init() {
     addContent();
 }
 
+Sprite* TaskPopup::placeParked(std::string_view picture) {
+    Sprite* sprite = place(picture, {});
+    sprite->park();
+    return sprite;
+}
+
 Sprite* TaskPopup::placeHidden(std::string_view picture, Vec2 position) {
     Sprite* sprite = place(picture, position);
     sprite->hide();

@@ -55,6 +55,8 @@ protected:
         return content_->add<engine::Sprite>(picture, position);
     }
     engine::Sprite* placeHidden(std::string_view picture, engine::Vec2 position);
+    // Out of the way until it is placed: a copy that the hand will hold, say.
+    engine::Sprite* placeParked(std::string_view picture);
     Dirt* placeDirt(std::string_view picture, engine::Vec2 position) { return content_->add<Dirt>(picture, position); }
     Movable* placeMovable(const Carried& kind, engine::Vec2 home) { return content_->add<Movable>(kind, home); }
 
@@ -75,7 +77,7 @@ protected:
     const Hand& hand() const { return hand_; }
     // What the finger took at `handle` goes back to its place, and whatever else its `returned`
     // undoes is undone. For a thing that follows the finger itself, the handle is the thing.
-    void putBack(const engine::Sprite& handle) { waysBack_.at(&handle)(); }
+    void putBack(const engine::Sprite& handle) { waysBack_.at (&handle)(); }
     // For `when`: true while the popup's `stage` is the wanted one.
     template <class Stage>
     static std::function<bool()> during(const Stage& stage, Stage wanted) {

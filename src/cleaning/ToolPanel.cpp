@@ -44,7 +44,8 @@ void ToolPanel::addTools() {
 }
 
 void ToolPanel::addDustpan(const Family& dirt) {
-    dustpan_ = parent()->add<Sprite>("PA1_Tool_Supdi.png", hiddenPosition, interfaceScale() * 0.8f);
+    dustpan_ = parent()->add<Sprite>("PA1_Tool_Supdi.png", Vec2{}, interfaceScale() * 0.8f);
+    dustpan_->park();
     std::vector<Vec2> places = sheet_.moreSweepingPlaces;
     places.insert(places.begin(), sweepingPlaces.begin(), sweepingPlaces.end());
     for (std::size_t i = 0; i < std::min(places.size(), dirt.places.size()); ++i) {

@@ -13,7 +13,8 @@ constexpr float sprayHeading = 70;
 }  // namespace
 
 Sprite* Tool::addTo(Node& parent, Vec2 fit) const {
-    auto* sprite = parent.add<Sprite>(carried.inHand(), hiddenPosition, fit * scale);
+    auto* sprite = parent.add<Sprite>(carried.inHand(), Vec2{}, fit * scale);
+    sprite->park();
     sprite->setAnchor(anchor);
     animate(*sprite);
     if (hasMist) addMist(*sprite, sprayNozzle, sprayHeading);

@@ -39,11 +39,13 @@ void HidingPlace::SetObjPosition() {
     for (int object = 1; object <= sheet_.objectCount(); ++object) {
         objects_.push_back(add<Sprite>(numbered(sheet_.objectPictures, object), sheet_.positionOf(object)));
         objects_.back()->setZ(object == sheet_.objectBehindOthers ? pictureZ : objectsZ);
+        if (sheet_.positionOf(object) == neverChosen) objects_.back()->park();
     }
 }
 
 Sprite* HidingPlace::addCrossBar(std::string_view picture) {
-    auto* bar = add<Sprite>(picture, hiddenPosition, flat);
+    auto* bar = add<Sprite>(picture, Vec2{}, flat);
+    bar->park();
     bar->setZ(effectsZ);
     return bar;
 }

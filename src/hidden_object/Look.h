@@ -1,6 +1,8 @@
 // What the mode's screens have in common to look at.
 #pragma once
 
+#include <optional>
+
 #include "app/Design.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
@@ -15,10 +17,11 @@ inline constexpr int dimmerOpacity = Dimmer::light;
 // Above the objects and the buttons.
 inline constexpr int effectsZ = 50;
 
-// Particles that wait until they are restarted.
+// Particles that wait until they are restarted, parked unless they have a place of their own.
 inline engine::ParticleSystem* addIdleParticles(engine::Node& parent, std::string_view file, float scale,
-                                                engine::Vec2 position = engine::hiddenPosition) {
-    auto* particles = parent.add<engine::ParticleSystem>(file, position);
+                                                std::optional<engine::Vec2> position = std::nullopt) {
+    auto* particles = parent.add<engine::ParticleSystem>(file, position.value_or(engine::Vec2{}));
+    if (!position) particles->park();
     particles->setScale(scale);
     particles->setZ(effectsZ);
     particles->stop();

@@ -132,7 +132,7 @@ struct CountingRenderer : Renderer {
 TEST_F(Drawing, WhatCannotBeSeenCostsNothing) {
     stage().add<Sprite>(square, Vec2{-29, 100});
     stage().add<Sprite>(square, Vec2{-31, 100});
-    stage().add<Sprite>(square, hiddenPosition);
+    stage().add<Sprite>(square, windowCentre)->park();
     stage().add<Sprite>(square, windowCentre)->setOpacity(0);
     stage().add<Sprite>(square, windowCentre)->setScale(0);
     CountingRenderer renderer;

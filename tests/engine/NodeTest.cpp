@@ -36,9 +36,16 @@ TEST_F(Nodes, ABoxFollowsAnchorScaleRotationAndPictureAndIncludesItsEdges) {
     sprite->setPicture(blackout);
     EXPECT_EQ(sprite->size().corner(), (Vec2{1280, 768}));
 
-    Node* other = stage().add<Sprite>(square, hiddenPosition);
+    // Two parked nodes meet nothing, not even each other, until they are placed again.
+    Node* other = stage().add<Sprite>(square, Vec2{});
+    other->park();
     sprite->park();
     EXPECT_FALSE(sprite->touches(*other));
+    EXPECT_FALSE(other->touches(*sprite));
+    EXPECT_FALSE(sprite->contains(hiddenPosition));
+    sprite->setPosition(other->position());
+    EXPECT_FALSE(sprite->isParked());
+    EXPECT_TRUE(sprite->contains(hiddenPosition));
 }
 
 TEST_F(Nodes, DrawInOrderOfZThenOfArrival) {

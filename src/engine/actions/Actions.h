@@ -58,7 +58,7 @@ Action delay(float seconds);
 Action call(std::function<void()> callback);
 Action showSelf();
 Action hideSelf();
-Action parkSelf();  // Moves to the hidden position.
+Action parkSelf();
 Action removeSelf();
 
 // As a repeat count, -1 wraps round to more repetitions than anyone will wait for.

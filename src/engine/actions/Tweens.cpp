@@ -144,7 +144,9 @@ Action hideSelf() {
     return tween(0, [](Node& node, float) { node.hide(); });
 }
 
-Action parkSelf() { return moveTo(0, hiddenPosition); }
+Action parkSelf() {
+    return tween(0, [](Node& node, float) { node.park(); });
+}
 
 Action removeSelf() {
     return tween(0, [](Node& node, float) { node.removeFromParent(); });

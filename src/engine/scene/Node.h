@@ -17,7 +17,8 @@ namespace engine {
 
 class Painter;
 
-// Where a node is parked to get it out of the way: no touch and no other box ever meets it there.
+// Where a parked node is said to be. Parked, it is out of the way until it is placed again: it is
+// not drawn, and no touch and no other box meets it.
 inline constexpr Vec2 hiddenPosition{1e8f, 1e8f};
 
 class Node {
@@ -59,9 +60,15 @@ public:
     // Place and shape.
 
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 position) { position_ = position; }
-    void park() { position_ = hiddenPosition; }
-    bool isParked() const { return position_ == hiddenPosition; }
+    void setPosition(Vec2 position) {
+        position_ = position;
+        isParked_ = false;
+    }
+    void park() {
+        position_ = hiddenPosition;
+        isParked_ = true;
+    }
+    bool isParked() const { return isParked_; }
     Vec2 scale() const { return scale_; }
     void setScale(Vec2 scale) { scale_ = scale; }
     void setScale(float scale) { scale_ = {scale, scale}; }
@@ -154,6 +161,7 @@ private:
     int z_ = 0;
 
     Vec2 position_;
+    bool isParked_ = false;
     Vec2 scale_{1, 1};
     Vec2 anchor_{0.5f, 0.5f};
     Size size_;

@@ -21,7 +21,7 @@ void View2_Mirror_Popup::addContent() {
     foldedCloth_ = place("PA2_Mirror_PnlTool_1.png", {334, 234});
     shard_ = placeMovable({.picture = "PA2_Mirror_PnlTool_2.png", .jumpsToFinger = true}, {513, 259});
     tube_ = placeMovable({.picture = "PA2_Mirror_PnlTool_3.png", .jumpsToFinger = true}, {682, 270});
-    cloth_ = place("PA1_Use_Tool_1.png", hiddenPosition);
+    cloth_ = placeParked("PA1_Use_Tool_1.png");
     cloth_->setAnchor({0.5f, 0});
     preload({wholeMirror});
 

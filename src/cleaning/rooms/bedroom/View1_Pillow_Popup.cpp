@@ -39,7 +39,7 @@ void View1_Pillow_Popup::addContent() {
         pins_.back()->setOpacity(0);
         pins_.back()->setZ(11);
     }
-    heldPin_ = place(numbered(pinFrame, 1), hiddenPosition);
+    heldPin_ = placeParked(numbered(pinFrame, 1));
     heldPin_->setZ(15);
     preload({cleanInTear, cleanInHand, dirtyBowlFull, cleanBowlEmpty, cleanBowlFull});
     preload(series(cushionFrame, pinCount + 1));

@@ -24,9 +24,9 @@ void View1_Sofa_Popup::addContent() {
     newSpring_ =
         placeMovable({.picture = "PA1_SP_Spring_Tool.png", .heldPicture = "PA1_SP_Spring_Use.png"}, {517, 238});
     needle_ = place("PA1_SP_Niddle_Tool.png", {697, 235});
-    heldPliers_ = place("PA1_SP_Clip_Use_1.png", hiddenPosition);
+    heldPliers_ = placeParked("PA1_SP_Clip_Use_1.png");
     thread_ = placeHidden(numbered(threadFrame, 1), {488, 431});
-    heldNeedle_ = place("PA1_SP_Niddle_Use.png", hiddenPosition);
+    heldNeedle_ = placeParked("PA1_SP_Niddle_Use.png");
     heldNeedle_->setScale({-1, 1});
     preload(series(threadFrame, stitches));
 

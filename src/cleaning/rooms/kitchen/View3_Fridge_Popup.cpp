@@ -38,7 +38,7 @@ void View3_Fridge_Popup::addFruit() {
             .place = spot,
             .rotten = place(numbered("PA3_Fridge_Fruit_Trash_%d.png", number), spot),
             .shadow = placeHidden(numbered("PA3_Fridge_Fruit_Shadow_%d.png", number), spot),
-            .fresh = place(numbered("PA3_Fridge_Fruit_Fresh_%d.png", number), hiddenPosition),
+            .fresh = placeParked(numbered("PA3_Fridge_Fruit_Fresh_%d.png", number)),
         });
         fruits_.back().fresh->setZ(carriedZ + 1);  // Over the last rotten fruit, still tumbling into the bin.
         ++number;

@@ -20,7 +20,7 @@ void View_7_Speaker_Popup::addContent() {
     newPart_ = placeMovable({.picture = newPart, .sound = sounds::none}, {685, 265});
     screws_ = {addScrew("PA7_Speaker_Screw_1_%d.png", {577, 400}, {550, 346}, 0.5f),
                addScrew("PA7_Speaker_Screw_2_%d.png", {452, 402}, {412, 350}, secondsToTurn)};
-    screwdriver_ = place(numbered(screwdriverFrame, 1), hiddenPosition);
+    screwdriver_ = placeParked(numbered(screwdriverFrame, 1));
 
     carry(screwdriverIcon_, screwdriver_, {.sound = sounds::none}, Icon::Stays,
           {

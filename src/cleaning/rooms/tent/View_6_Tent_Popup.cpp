@@ -14,7 +14,7 @@ void View_6_Tent_Popup::addContent() {
     tear_ = place("PA6_Tent_Crack.png", {425, 533});
     thread_ = placeHidden(growingSeam().front(), {437, 524});
     spool_ = place("PA6_Tent_PnlTool.png", {686, 313});
-    needle_ = place("PA6_Tent_MoveTool.png", hiddenPosition);
+    needle_ = placeParked("PA6_Tent_MoveTool.png");
     needle_->setScale(0.6f);
     preload(growingSeam());
 
