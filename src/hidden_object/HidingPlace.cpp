@@ -64,10 +64,14 @@ void HidingPlace::take(int object) {
     spriteOf(object).hide();
     hintMarker_->stop();
     hintMarker_->park();
+    hinted_.reset();
     fireAt(*findBurst_, sheet_.positionOf(object));
 }
 
-void HidingPlace::markAsHint(int object) { fireAt(*hintMarker_, sheet_.positionOf(object)); }
+void HidingPlace::markAsHint(int object) {
+    hinted_ = object;
+    fireAt(*hintMarker_, sheet_.positionOf(object));
+}
 
 void HidingPlace::OpenCloseButton(int object) {
     openAndClose(*firstCrossBar_, sheet_.positionOf(object), 0);

@@ -2,6 +2,8 @@
 // the pinch-zoom layer, so all of it zooms and pans together.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -20,6 +22,8 @@ public:
     // Takes a found object away in a burst, and the hint's mark with it.
     void take(int object);
     void markAsHint(int object);
+    // The object that the hint's mark stands on, until the next find takes the mark away.
+    std::optional<int> hinted() const { return hinted_; }
     // Crosses a wrong object out for a moment.
     void OpenCloseButton(int object);
 
@@ -35,6 +39,7 @@ private:
     engine::Sprite* secondCrossBar_;
     engine::ParticleSystem* hintMarker_;
     engine::ParticleSystem* findBurst_;
+    std::optional<int> hinted_;
 };
 
 }  // namespace game

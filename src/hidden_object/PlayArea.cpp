@@ -106,11 +106,7 @@ bool PlayArea::onTouchesBegan(const Touch& touch) {
     const Vec2 point = toLocal(touch.location);
     tapStart_ = point;
     if (hintButton_->contains(point)) {
-        if (shared.HOTotalCoin >= hintPrice) {
-            buyHint();
-        } else {
-            pressToOpen<WatchVideo_Popup>(*hintButton_);
-        }
+        pressHint();
     } else if (pauseButton_->contains(point)) {
         pressToOpen<HO_PauseScreen>(*pauseButton_);
     }
@@ -169,6 +165,15 @@ void PlayArea::pressToOpen(Sprite& button) {
         button, [this] { open<Popup>(*this, overlayZ); }, sounds::none, interfaceScale());
 }
 
+// A hint is paid for what it marks. A second finger on the button while a press is under way adds
+// nothing to it, and a press while the mark stands on the object that it would show is free.
+void PlayArea::pressHint() {
+    if (hintButton_->isRunningActions()) return;
+    if (shared.HOTotalCoin < hintPrice) return pressToOpen<WatchVideo_Popup>(*hintButton_);
+    if (targets_.highestNamed() == place_->hinted()) return hintButton_->run(press(interfaceScale()));
+    buyHint();
+}
+
 void PlayArea::buyHint() {
     auto* price = add<Label>(std::to_string(-hintPrice), gameFont(50), sheet_.hintButton);
     price->setScale(interfaceScale() * 0.3f);
@@ -181,7 +186,9 @@ void PlayArea::buyHint() {
 }
 
 void PlayArea::HintCalling() {
-    if (const auto object = targets_.highestNamed()) place_->markAsHint(*object);
+    const auto object = targets_.highestNamed();
+    if (!object) return addCoins(hintPrice);  // The last find came while the button was pressed.
+    place_->markAsHint(*object);
 }
 
 void PlayArea::HintTimeMethod() {

@@ -38,6 +38,7 @@ private:
 
     template <class Popup>
     void pressToOpen(engine::Sprite& button);
+    void pressHint();
     void buyHint();
     void HintCalling();
     void HintTimeMethod();

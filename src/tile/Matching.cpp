@@ -12,6 +12,7 @@ bool Matching::TileGoPosition(Tile& tile, float moveDuration) {
     const auto slot = panel_.insert({tile.kind(), tile.number()});
     if (!slot) return false;
     tile.leaveBoard(board_.slotPosition(*slot), moveDuration);
+    if (board_.isCleared() || panel_.isStuck()) isDecided_ = true;
     slideRestingTiles();
     events_.tileSent();
     // A quick run of taps is judged once, after the last of them.
@@ -42,7 +43,7 @@ void Matching::PanelArrange() {
         if (!slot.isEmpty()) board_.tile(slot.tile).moveToSlot(board_.slotPosition(place++));
     }
     TileCheckCondition();
-    if (panel_.isFull()) decide(events_.lost);
+    if (panel_.isFull()) announce(events_.lost);
 }
 
 void Matching::TileCheckCondition() {
@@ -54,11 +55,12 @@ void Matching::TileCheckCondition() {
 }
 
 void Matching::CheckLevelComplete() {
-    if (board_.isCleared()) decide(events_.won);
+    if (board_.isCleared()) announce(events_.won);
 }
 
-void Matching::decide(const std::function<void()>& announce) {
-    if (!std::exchange(decided_, true)) announce();
+void Matching::announce(const std::function<void()>& result) {
+    isDecided_ = true;
+    if (!std::exchange(isAnnounced_, true)) result();
 }
 
 }  // namespace game

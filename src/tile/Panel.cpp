@@ -27,15 +27,21 @@ void Panel::closeUp() {
     std::fill(std::remove_if(slots_.begin(), slots_.end(), std::mem_fn(&Slot::isEmpty)), slots_.end(), Slot{});
 }
 
-std::optional<std::array<int, Panel::matchSize>> Panel::takeMatch() {
+std::optional<int> Panel::firstMatch() const {
     for (int first = 0; first + matchSize <= slotCount; ++first) {
         const auto run = std::span(slots_).subspan(first, matchSize);
-        if (run[0].isEmpty() || run[1].kind != run[0].kind || run[2].kind != run[0].kind) continue;
-        const std::array tiles{run[0].tile, run[1].tile, run[2].tile};
-        std::ranges::fill(run, Slot{});
-        return tiles;
+        if (!run[0].isEmpty() && run[1].kind == run[0].kind && run[2].kind == run[0].kind) return first;
     }
     return std::nullopt;
+}
+
+std::optional<std::array<int, Panel::matchSize>> Panel::takeMatch() {
+    const auto first = firstMatch();
+    if (!first) return std::nullopt;
+    const auto run = std::span(slots_).subspan(*first, matchSize);
+    const std::array tiles{run[0].tile, run[1].tile, run[2].tile};
+    std::ranges::fill(run, Slot{});
+    return tiles;
 }
 
 std::optional<int> Panel::takeLast() {

@@ -25,6 +25,8 @@ public:
     int freeSlots() const;
     bool isFull() const { return freeSlots() == 0; }
     bool isEmpty() const { return freeSlots() == slotCount; }
+    // Full with no three alike to take: nothing that lands can be matched, so the level is lost.
+    bool isStuck() const { return isFull() && !firstMatch(); }
 
     // Puts a tile below the last of its kind, or else in the first empty slot, and returns the
     // slot's index. A full panel takes nothing.
@@ -39,6 +41,9 @@ public:
     std::optional<int> takeLast();
 
 private:
+    // The first slot of the topmost three alike in a row.
+    std::optional<int> firstMatch() const;
+
     std::array<Slot, slotCount> slots_{};
 };
 

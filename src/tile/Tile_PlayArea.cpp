@@ -81,7 +81,9 @@ void Tile_PlayArea::take(Tile& tile) {
 }
 
 void Tile_PlayArea::onTouchesEnded(const Touch& touch) {
-    // A finger that was down before a result popup opened still lifts here.
+    // Once a tile has settled the level, the bar is done with: a press then would leave, undo or
+    // offer under the result that is on its way. A finger that was down before the popup opened
+    // still lifts here.
     if (matching_->isDecided()) return;
     const Vec2 point = content_->toLocal(touch.location);
     if (backButton_->contains(toLocal(touch.location))) {

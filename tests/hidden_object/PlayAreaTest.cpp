@@ -349,6 +349,43 @@ TEST_F(Searching, APaidHintMarksTheHighestNamedObjectUntilTheNextFind) {
     EXPECT_THAT(screens(), ElementsAre("HO_PlayArea_5"));
 }
 
+TEST_F(Searching, AHintIsPaidOnceForWhatItMarks) {
+    save(keys::coins, 500);
+    enter(5);
+    const Vec2 onHint = centreOf(sprite("HO_HintBtn.png"));
+    down(onHint, 0);
+    down(onHint, 1);
+    up(onHint, 0);
+    up(onHint, 1);
+    EXPECT_EQ(coins(), 450) << "two fingers, one press";
+    wait(0.6f);
+    EXPECT_EQ(std::ranges::count(texts(), "-50"), 1);
+    const int hinted = std::ranges::max(named());
+    EXPECT_EQ(hintMarker().position(), object(hinted).position());
+
+    tap(onHint);
+    wait(0.6f);
+    EXPECT_EQ(coins(), 450) << "the mark already stands where it would go";
+    EXPECT_EQ(std::ranges::count(texts(), "-50"), 0);
+
+    find(hinted);
+    tap(onHint);
+    EXPECT_EQ(coins(), 400) << "after a find it shows something new";
+
+    // A last find that lands while the hint's button is pressed leaves it nothing to mark.
+    wait(0.6f);
+    while (named().size() > 1) find(named().back());
+    const Vec2 onLast = centreOf(object(named().front()));
+    down(onLast, 1);
+    down(onHint);
+    up(onLast, 1);
+    up(onHint);
+    EXPECT_EQ(coins(), 350);
+    wait(0.6f);
+    EXPECT_EQ(coins(), 400);
+    waitForScene("HO_LevelComplete");
+}
+
 TEST_F(Searching, NothingCanBeTouchedAfterTheLastFind) {
     enter(2);
     findAll();

@@ -50,6 +50,17 @@ TEST(Panel, FollowsItsRules) {
     for (const auto& [moves, slots, why] : cases) EXPECT_EQ(after(moves), slots) << moves << ": " << why;
 }
 
+TEST(Panel, IsStuckOnlyWhenFullWithNoThreeAlike) {
+    const std::pair<const char*, bool> cases[] = {
+        {"ABCDEFG", true}, {"AABBCCD", true}, {"ABCDEF", false}, {"AABCDEA", false}, {"ABCDEEE", false},
+    };
+    for (const auto& [arrivals, stuck] : cases) {
+        Panel panel;
+        for (int tile = 0; const char kind : std::string_view(arrivals)) panel.insert({kind, ++tile});
+        EXPECT_EQ(panel.isStuck(), stuck) << arrivals;
+    }
+}
+
 TEST(Panel, TellsWhichTilesWentWhere) {
     Panel panel;
     EXPECT_EQ(panel.insert({1, 10}), 0);

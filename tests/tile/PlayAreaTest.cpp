@@ -115,18 +115,64 @@ TEST_F(TileBoard, AWinKeepsInputOffUntilItsOnePopupIsReady) {
     play(1);
     deal("AAABBBCCC");
     takeFromTop(8);
-    takeFromTop(1, 0.04f);
-    tap(undoButton);  // Takes the last tile back before it is judged.
-    wait(1.1f);
-    EXPECT_EQ(timesHeard(sounds::boardCleared), 0);
-
-    takeFromTop(1, 0.04f);
-    tap(shuffleButton);  // Its pause would end between the win and the popup.
+    takeFromTop(1, 0);
+    waitUntil([this] { return timesHeard(sounds::boardCleared) == 1; }, "the win");
     for (int frame = 0; frame < 120; ++frame, step()) ASSERT_FALSE(inputIsOn()) << "frame " << frame;
     wait(3);
     EXPECT_EQ(timesHeard(sounds::boardCleared), 1);
     EXPECT_THAT(screens(), ElementsAre("Tile_PlayArea", "Tile_Level_Completed"));
     EXPECT_EQ(saved(keys::tileLevel), 2);
+}
+
+// A finger rests on a button of the bar while the last tile is taken, or the panel is filled with
+// no three alike, and lifts a frame later, or two, and so on until the result is up: it presses
+// nothing, whether the button would act or offer a video.
+TEST_F(TileBoard, TheTileThatSettlesTheLevelLeavesTheBarNothingToPress) {
+    struct Ending {
+        int level;
+        std::string_view kinds;
+        std::string popup;
+    };
+    const Ending endings[] = {{1, "AAABBBCCC", "Tile_Level_Completed"}, {2, "ABCDEFG", "Tile_Level_Failed"}};
+    const std::array<std::string_view, 4> buttons{"HO_BackBtn.png", hintButton, undoButton, shuffleButton};
+    // Returns whether the popup was up when the finger lifted.
+    const auto liftAfter = [this](const Ending& ending, std::string_view button, int count, int frames) {
+        const auto& [level, kinds, popup] = ending;
+        // Counts at 0 from the start would bring the offer up as the level opens.
+        for (const auto key : {keys::undos, keys::shuffles}) save(key, 2);
+        play(level);
+        wait(0.1f);
+        deal(kinds);
+        for (const auto key : {keys::undos, keys::shuffles}) save(key, count);
+        takeFromTop(static_cast<int>(kinds.size()) - 1, 0.3f);
+        const Vec2 onButton = centreOf(sprite(button));
+        down(onButton, 1);
+        tap(tile(freeTiles().back()));
+        step(frames);
+        const bool wasUp = isOpen(popup);
+        forgetEvents();
+        up(onButton, 1);
+        wait(1.5f);
+        return wasUp;
+    };
+    for (const auto& ending : endings) {
+        for (const int count : {2, 0}) {
+            for (const std::string_view button : buttons) {
+                for (int frame = 0;; ++frame) {
+                    SCOPED_TRACE(ending.popup + ", " + std::string(button) + " at " + std::to_string(count) +
+                                 ", frame " + std::to_string(frame));
+                    const bool popupWasUp = liftAfter(ending, button, count, frame);
+                    ASSERT_THAT(screens(), ElementsAre("Tile_PlayArea", ending.popup));
+                    EXPECT_EQ(timesHeard(sounds::button), 0);
+                    EXPECT_EQ(saved(keys::tileLevel), ending.level == 1 ? 2 : ending.level);
+                    EXPECT_EQ(saved(keys::undos), count);
+                    EXPECT_EQ(saved(keys::shuffles), count);
+                    EXPECT_EQ(panelKinds(), ending.level == 1 ? "" : ending.kinds);
+                    if (popupWasUp) break;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TileTutorial, WalksANewPlayerFromTheLevelScreenToLevelTwo) {
