@@ -50,12 +50,14 @@ void View1_Pillow_Popup::addContent() {
 
 void View1_Pillow_Popup::addDraggables() {
     carry(stuffing_, {.when = during(stage_, Stage::PullOut), .dropped = [this] { dropDirtyStuffing(); }});
-    draggable(cleanBowl_, {
-                              .when = during(stage_, Stage::Fill),
-                              .pick = [this](Vec2 point) { pickCleanStuffing(point); },
-                              .drag = [this](Vec2 point) { stuffing_->setPosition(point); },
-                              .drop = [this] { dropCleanStuffing(); },
-                          });
+    // The same stuffing comes back clean, from the bowl.
+    carry(cleanBowl_, stuffing_, {.jumpsToFinger = true}, Icon::Stays,
+          {
+              .when = during(stage_, Stage::Fill),
+              .picked = [this] { pickCleanStuffing(); },
+              .dropped = [this] { dropCleanStuffing(); },
+              .returned = [this] { returnCleanStuffing(); },
+          });
     draggable(cushion_, {
                             .when = [this] { return stage_ == Stage::Pin && pinsPlaced_ < pinCount; },
                             .pick = [this](Vec2) { pickPin(); },
@@ -74,16 +76,14 @@ void View1_Pillow_Popup::dropDirtyStuffing() {
     showDragHint(*cleanBowl_, *tear_);
 }
 
-void View1_Pillow_Popup::pickCleanStuffing(Vec2 point) {
-    acknowledgePick();
+void View1_Pillow_Popup::pickCleanStuffing() {
     cleanBowl_->setPicture(cleanBowlEmpty);
     stuffing_->setPicture(cleanInHand);
-    stuffing_->setPosition(point);
     stuffing_->show();
 }
 
 void View1_Pillow_Popup::dropCleanStuffing() {
-    if (!lands(*stuffing_, *tear_)) return returnCleanStuffing();
+    if (!lands(*stuffing_, *tear_)) return putBack(*cleanBowl_);
     stage_ = Stage::Pin;
     pauseInput(0.5f);
     stuffing_->run(sequence(jumpTo(0.5f, fillingPlace, 50), call([this] { stuffing_->setPicture(cleanInTear); })));

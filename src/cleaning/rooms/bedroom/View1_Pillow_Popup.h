@@ -12,7 +12,7 @@ private:
     void addContent() override;
     void addDraggables();
     void dropDirtyStuffing();
-    void pickCleanStuffing(engine::Vec2 point);
+    void pickCleanStuffing();
     void dropCleanStuffing();
     void returnCleanStuffing();
     void pickPin();

@@ -15,6 +15,9 @@ constexpr Vec2 fruitPlaces[] = {{407, 414}, {494, 415}, {497, 488}, {486, 562}, 
 
 constexpr Vec2 binEntry{124, 244};
 
+// Rotten fruit goes as the rooms' trash goes: it grows as it is lifted, and rides above the finger.
+constexpr Carried rottenFruit{.sound = sounds::none, .grip = carryOffset};
+
 }  // namespace
 
 void View3_Fridge_Popup::addContent() {
@@ -34,9 +37,12 @@ void View3_Fridge_Popup::addContent() {
 
 void View3_Fridge_Popup::addFruit() {
     for (int number = 1; const Vec2 spot : fruitPlaces) {
+        const std::string rotten = numbered("PA3_Fridge_Fruit_Trash_%d.png", number);
+        Carried kind = rottenFruit;
+        kind.picture = rotten;
         fruits_.push_back({
             .place = spot,
-            .rotten = place(numbered("PA3_Fridge_Fruit_Trash_%d.png", number), spot),
+            .rotten = placeMovable(kind, spot),
             .shadow = placeHidden(numbered("PA3_Fridge_Fruit_Shadow_%d.png", number), spot),
             .fresh = placeParked(numbered("PA3_Fridge_Fruit_Fresh_%d.png", number)),
         });
@@ -59,13 +65,12 @@ void View3_Fridge_Popup::addDraggables() {
                       .returned = [this] { returnBrush(); },
                   });
     for (const Fruit& fruit : fruits_) {
-        draggable(fruit.rotten,
-                  {
-                      .when = [this, fruit] { return stage_ == Stage::ThrowOut && !fruit.rotten->isRunningActions(); },
-                      .pick = [this, fruit](Vec2) { pickRotten(fruit); },
-                      .drag = [fruit](Vec2 point) { fruit.rotten->setPosition(point + carryOffset); },
-                      .drop = [this, fruit] { dropRotten(fruit); },
-                  });
+        carry(fruit.rotten,
+              {
+                  .when = [this, fruit] { return stage_ == Stage::ThrowOut && !fruit.rotten->isRunningActions(); },
+                  .picked = [fruit] { liftTrash(*fruit.rotten, plainScale); },
+                  .dropped = [this, fruit] { dropRotten(fruit); },
+              });
     }
     draggable(basket_, {
                            .when = during(stage_, Stage::Restock),
@@ -99,11 +104,6 @@ void View3_Fridge_Popup::returnBrush() {
     rubbing().hideArrows();
     brush_->stopActions();
     brush_->setRotation(0);
-}
-
-void View3_Fridge_Popup::pickRotten(const Fruit& fruit) {
-    hints().HideHand();
-    liftTrash(*fruit.rotten, plainScale);
 }
 
 void View3_Fridge_Popup::dropRotten(const Fruit& fruit) {

@@ -13,7 +13,7 @@ private:
     // One place on a shelf, and the three things that lie there in turn.
     struct Fruit {
         engine::Vec2 place;
-        engine::Sprite* rotten;
+        Movable* rotten;
         engine::Sprite* shadow;
         engine::Sprite* fresh;
     };
@@ -27,7 +27,6 @@ private:
     void RemoveJaliDust();
     void returnBrush();
     void missShadow();
-    void pickRotten(const Fruit& fruit);
     void dropRotten(const Fruit& fruit);
     void pickFresh(engine::Vec2 point);
     void dropFresh();
