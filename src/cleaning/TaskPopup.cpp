@@ -132,6 +132,19 @@ void TaskPopup::dismiss(Sprite& tool) {
     tool.run(flyOff(tool));
 }
 
+bool TaskPopup::fitPart(Movable& part, const Sprite& crack, Sprite& whole, std::string_view mended, const Node& tool,
+                        Miss miss) {
+    if (!lands(part, crack)) {
+        if (miss == Miss::GoesBack) putBack(part);
+        return false;
+    }
+    part.hide();
+    whole.setPicture(mended);
+    hints_->Particle(whole.position(), 0);
+    showDragHint(tool, crack);
+    return true;
+}
+
 void TaskPopup::showDragHint(const Node& from, const Node& to, float wait) {
     hints_->HideHand();
     hints_->OneWayMove(from.position(), to.position(), wait);

@@ -91,6 +91,13 @@ protected:
     // Lets go of a tool whose work is done, silences it and sends it off.
     void dismiss(engine::Sprite& tool);
 
+    // What a part does that misses its place: it goes back to the tray, or stays where it was let go.
+    enum class Miss { GoesBack, StaysPut };
+    // From within a drop, the first half of a mend: `part` fits into `crack`, `mended` makes `whole`
+    // whole, and the hint shows `tool` the way to the crack. False if the part missed.
+    bool fitPart(Movable& part, const engine::Sprite& crack, engine::Sprite& whole, std::string_view mended,
+                 const engine::Node& tool, Miss miss);
+
     // Replaces the hand's hint by a stroke from one thing to another.
     void showDragHint(const engine::Node& from, const engine::Node& to, float wait = 1.0f);
     // Marks a target with the pulsing ring, which may still be there after a miss.

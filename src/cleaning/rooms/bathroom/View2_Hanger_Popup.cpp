@@ -25,13 +25,9 @@ void View2_Hanger_Popup::addContent() {
     showDragHint(*part_, *crack_);
 }
 
+// A part that misses goes back to the tray.
 void View2_Hanger_Popup::dropPart() {
-    if (!lands(*part_, *crack_)) return putBack(*part_);
-    stage_ = Stage::Weld;
-    part_->hide();
-    rod_->setPicture(joinedRod);
-    hints().Particle(rod_->position(), 0);
-    showDragHint(*welder_, *crack_);
+    if (fitPart(*part_, *crack_, *rod_, joinedRod, *welder_, Miss::GoesBack)) stage_ = Stage::Weld;
 }
 
 // After a miss the welder stays where it was let go.

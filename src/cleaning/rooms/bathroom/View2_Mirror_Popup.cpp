@@ -27,7 +27,6 @@ void View2_Mirror_Popup::addContent() {
 
     carry(foldedCloth_, cloth_, {.jumpsToFinger = true, .grip = clothGrip}, Icon::Hides,
           {.when = during(stage_, Stage::Wipe), .moved = [this] { wipe(); }});
-    // These two stay wherever they are let go.
     carry(shard_, {.when = during(stage_, Stage::FitShard), .dropped = [this] { dropShard(); }});
     carry(tube_, {.when = during(stage_, Stage::Glue), .dropped = [this] { dropTube(); }});
     showDragHint(*foldedCloth_, *crack_);
@@ -44,15 +43,12 @@ void View2_Mirror_Popup::wipe() {
 }
 
 // The mirror's picture takes in the wall, right down to the tray; the crack's spans just the glass.
+// A shard that misses stays where it was let go.
 void View2_Mirror_Popup::dropShard() {
-    if (!lands(*shard_, *crack_)) return;
-    stage_ = Stage::Glue;
-    shard_->hide();
-    mirror_->setPicture(wholeMirror);
-    hints().Particle(mirror_->position(), 0);
-    showDragHint(*tube_, *crack_);
+    if (fitPart(*shard_, *crack_, *mirror_, wholeMirror, *tube_, Miss::StaysPut)) stage_ = Stage::Glue;
 }
 
+// So does a tube that misses.
 void View2_Mirror_Popup::dropTube() {
     if (!lands(*tube_, *crack_)) return;
     stage_ = Stage::Gluing;
