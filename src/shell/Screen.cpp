@@ -17,7 +17,7 @@ void Screen::start() {
     debounce_ = dispatcher().pause();
     scheduleOnce(&Screen::endFirstSecond, 1.0f);
     if (input_ != Input::BackKeyAfterTwo) return;
-    backKeyOff_ = pauseKeys();
+    backKeyWait_ = pauseKeys();
     scheduleOnce(&Screen::KeyBackOn, 2.0f);
 }
 

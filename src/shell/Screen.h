@@ -61,7 +61,7 @@ protected:
         BackKeyAfterTwo,  // The back key a second later.
         Off,              // For the whole life of the screen.
         AsFound,          // It takes none, and keeps input off while it stays if it was off when it came.
-        Untouched,        // It takes none, and pauses nothing.
+        Untouched,        // It takes none, and pauses nothing: the desktop's question before quitting.
     };
 
     explicit Screen(Input input = Input::AfterOneSecond) : input_(input) {}
@@ -76,14 +76,14 @@ protected:
     void pressButton(engine::Node& button, std::function<void()> action, std::string_view sound = sounds::button,
                      engine::Vec2 restingScale = {});
     // This screen's back key does nothing more.
-    void silenceBackKey() { backKeyOff_ = pauseKeys(); }
+    void silenceBackKey() { backKeySilenced_ = pauseKeys(); }
     // Loads pictures that sprites will change to, so that no file is read in the middle of a drag.
     void preload(const std::vector<std::string>& names);
 
 private:
     void start();
     void endFirstSecond() { debounce_.release(); }
-    void KeyBackOn() { backKeyOff_.release(); }
+    void KeyBackOn() { backKeyWait_.release(); }
     void onKeyReleased(int keyCode) final;
     void endSpan() { span_.release(); }
     // For a press whose action is over: its pause goes, unless the screen is going.
@@ -95,7 +95,8 @@ private:
     engine::InputPause debounce_;
     engine::InputPause span_;
     engine::InputPause toTheEnd_;
-    engine::InputPause backKeyOff_;
+    engine::InputPause backKeyWait_;      // Its first two seconds, on the screens that wait them.
+    engine::InputPause backKeySilenced_;  // For good.
     std::vector<std::weak_ptr<engine::InputPause>> heldByActions_;
     std::vector<std::shared_ptr<engine::Picture>> preloaded_;
 };
