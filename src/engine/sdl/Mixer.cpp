@@ -86,8 +86,24 @@ Mix_Chunk* Mixer::effect(std::string_view name) {
     return effects_.emplace(name, std::move(chunk)).first->second.get();
 }
 
+// An effect plays at the volume set when it starts, so the sound switch's own tap, played just
+// before the switch, keeps the old setting. Its channel is given that volume before the effect is
+// started on it, as the device may play the effect's first turn at any moment after that.
 void Mixer::playEffect(std::string_view name, Playback playback) {
-    Mix_PlayChannel(anyChannel, effect(name), playback == Playback::Looped ? forever : 0);
+    Mix_Chunk* chunk = effect(name);
+    const int channel = freeChannel();
+    if (channel == anyChannel) return;
+    Mix_Volume(channel, mixerVolume(effectsVolume_));
+    Mix_PlayChannel(channel, chunk, playback == Playback::Looped ? forever : 0);
+}
+
+// The first that plays nothing, as the mixer itself would choose; a fading channel is still busy.
+// Only this thread starts sounds, so a channel found free stays free until one is started on it.
+int Mixer::freeChannel() {
+    for (int channel = 0; channel < channels; ++channel) {
+        if (Mix_Playing(channel) == 0) return channel;
+    }
+    return anyChannel;
 }
 
 // Every playing channel is faded, once, and halted when the fade is long over. A channel that ends
@@ -109,7 +125,7 @@ void Mixer::stopAllEffects() {
     }
 }
 
-void Mixer::setEffectsVolume(float volume) { Mix_Volume(anyChannel, mixerVolume(volume)); }
+void Mixer::setEffectsVolume(float volume) { effectsVolume_ = volume; }
 
 // The music and the effects go down together, in the 10 ms that a stopped effect takes, and the
 // device is closed only once it has played their way to silence. The music's own volume is walked

@@ -46,6 +46,7 @@ private:
     };
 
     Mix_Chunk* effect(std::string_view name);
+    static int freeChannel();
     void silenceEverything();
     static void fadeSome(int channel, void* stream, int bytes, void* fading);
     static void fadeEnded(int channel, void* fading);
@@ -56,6 +57,7 @@ private:
     std::string musicFile_;  // Music is decoded as it plays.
     Owned<Mix_Music, Mix_FreeMusic> music_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects_;
+    float effectsVolume_ = 1;  // For the effects started from now on.
 
     // The sound device reads these until it is closed.
     std::array<Fading, channels> fading_;
