@@ -27,6 +27,7 @@ namespace {
 using engine::sdl::Mixer;
 
 constexpr std::string_view tap = "tap (4).mp3";
+constexpr std::string_view success = "success (4).mp3";
 constexpr std::size_t speakers = 2;
 
 float decibels(float level) { return 20 * std::log10(level); }
@@ -164,6 +165,20 @@ TEST(Hearing, AnEffectKeepsTheVolumeThatItStartedAt) {
             }
         }
     }
+}
+
+// A broom swept quickly over nine dusts starts nine copies of one sound in one frame. They start
+// together and add exactly, which the mix holds below full scale, and still loud.
+TEST(Hearing, NineCopiesStartedTogetherStayBelowFullScale) {
+    Device device;
+    device.mixer().preloadEffect(success);
+    for (int copy = 0; copy < 9; ++copy) device.mixer().playEffect(success, Audio::Playback::Once);
+    device.playOut();
+    const std::vector<float> heard = device.stop();
+    const float peak = decibels(peakOf(heard));
+    const auto atFullScale = std::ranges::count_if(heard, [](float s) { return std::abs(s) >= 32767.0f / 32768; });
+    EXPECT_LE(peak, -0.5f) << atFullScale << " samples at full scale";
+    EXPECT_GE(peak, -1.5f);
 }
 
 }  // namespace

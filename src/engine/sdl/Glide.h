@@ -5,7 +5,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <span>
 
 namespace engine::sdl {
@@ -40,12 +39,10 @@ public:
     void advance(int frames) { done_ = std::min(done_ + std::max(frames, 0), frames_); }
 
     // Samples of interleaved channels, the next ones after those given last time.
-    void apply(std::span<std::int16_t> samples, int channels) {
+    void apply(std::span<float> samples, int channels) {
         for (std::size_t first = 0; first < samples.size(); first += channels) {
             const float gain = this->gain();
-            for (std::size_t i = first; i < std::min(first + channels, samples.size()); ++i) {
-                samples[i] = static_cast<std::int16_t>(static_cast<float>(samples[i]) * gain);
-            }
+            for (std::size_t i = first; i < std::min(first + channels, samples.size()); ++i) samples[i] *= gain;
             done_ = std::min(done_ + 1, frames_);
         }
     }

@@ -1,7 +1,7 @@
 #include "engine/sdl/Mixer.h"
 
 #include <cmath>
-#include <cstdint>
+#include <span>
 
 namespace engine::sdl {
 namespace {
@@ -20,6 +20,11 @@ constexpr int longestWaitMilliseconds = 300;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// The mixer's samples are floats, as it was opened without leave to change that.
+std::span<float> samplesIn(void* stream, int bytes) {
+    return {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
+}
+
 }  // namespace
 
 std::unique_ptr<Audio> Mixer::openOrSilent(Resources& resources) {
@@ -31,8 +36,10 @@ std::unique_ptr<Audio> Mixer::openOrSilent(Resources& resources) {
     }
 }
 
+// The mix is made in floats, which SDL adds without cutting them off at full scale, so that the
+// limiter sees how far over the sounds go together and can bring the sum back under.
 Mixer::Mixer(Resources& resources) : resources_(resources) {
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, turnFrames) != 0) fail("no sound device");
+    if (Mix_OpenAudio(sampleRate, AUDIO_F32SYS, 2, turnFrames) != 0) fail("no sound device");
     Mix_AllocateChannels(channels);
     int rate = sampleRate;
     Uint16 format = 0;
@@ -44,6 +51,7 @@ Mixer::Mixer(Resources& resources) : resources_(resources) {
         fading.speakers = speakers;
     }
     ending_ = Glide(1, fadeFrames);
+    limiter_ = Limiter(rate, speakers);
     speakers_ = speakers;
     musicVolume_ = MusicVolume(rate * musicGlideMilliseconds / 1000);
     Mix_SetPostMix(turnEnded, this);
@@ -140,11 +148,9 @@ void Mixer::silenceEverything() {
     }
 }
 
-// The device's samples are 16-bit, as the mixer was opened without leave to change that.
 void Mixer::fadeSome(int /*channel*/, void* stream, int bytes, void* fading) {
     auto* channel = static_cast<Fading*>(fading);
-    const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-    channel->fade.apply({static_cast<std::int16_t*>(stream), samples}, channel->speakers);
+    channel->fade.apply(samplesIn(stream, bytes), channel->speakers);
 }
 
 void Mixer::fadeEnded(int /*channel*/, void* fading) { static_cast<Fading*>(fading)->running = false; }
@@ -154,7 +160,8 @@ void Mixer::fadeEnded(int /*channel*/, void* fading) { static_cast<Fading*>(fadi
 // before it, which the walk starts from.
 void Mixer::turnEnded(void* mixer, Uint8* stream, int bytes) {
     auto& self = *static_cast<Mixer*>(mixer);
-    const int frames = bytes / (self.speakers_ * static_cast<int>(sizeof(std::int16_t)));
+    const std::span<float> samples = samplesIn(stream, bytes);
+    const int frames = static_cast<int>(samples.size()) / self.speakers_;
     if (Mix_PlayingMusic() != 0) {
         const bool first = self.musicStarting_.exchange(false);
         if (first) self.musicVolume_.start(self.musicSetting_);
@@ -162,10 +169,8 @@ void Mixer::turnEnded(void* mixer, Uint8* stream, int bytes) {
         const int after = self.musicVolume_.turn(self.musicSetting_, frames);
         if (first || after != before) Mix_VolumeMusic(after);
     }
-    if (self.ended_) {
-        const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-        self.ending_.apply({reinterpret_cast<std::int16_t*>(stream), samples}, self.speakers_);
-    }
+    self.limiter_.apply(samples);
+    if (self.ended_) self.ending_.apply(samples, self.speakers_);
     ++self.turns_;
 }
 
