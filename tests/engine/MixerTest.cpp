@@ -28,6 +28,7 @@ using engine::sdl::Mixer;
 
 constexpr std::string_view tap = "tap (4).mp3";
 constexpr std::string_view success = "success (4).mp3";
+constexpr std::string_view music = "Cleaning_BG_Music.mp3";
 constexpr std::size_t speakers = 2;
 
 float decibels(float level) { return 20 * std::log10(level); }
@@ -179,6 +180,44 @@ TEST(Hearing, NineCopiesStartedTogetherStayBelowFullScale) {
     const auto atFullScale = std::ranges::count_if(heard, [](float s) { return std::abs(s) >= 32767.0f / 32768; });
     EXPECT_LE(peak, -0.5f) << atFullScale << " samples at full scale";
     EXPECT_GE(peak, -1.5f);
+}
+
+// The music begins as a stopped effect ends, rising from silence in a straight line over 10 ms,
+// and is then heard as it was decoded, at its volume.
+TEST(Hearing, TheMusicRisesFromSilenceOverTenMilliseconds) {
+    Device device;
+    const std::vector<float> tune = device.decoded(music);
+    device.mixer().setMusicVolume(0.2f);
+    device.mixer().playMusic(music);
+    device.play(4);
+    const std::vector<float> heard = device.stop();
+
+    constexpr std::size_t rise = Mixer::sampleRate / 100;
+    constexpr std::size_t length = 4 * rise * speakers;
+    constexpr float volume = 26.0f / MIX_MAX_VOLUME;  // The mixer's step nearest to 0.2.
+    const auto expected = [&](std::size_t sample, bool rising) {
+        const std::size_t frame = sample / speakers;
+        const float ramp = rising && frame < rise ? static_cast<float>(frame) / rise : 1.0f;
+        return tune[sample] * volume * ramp;
+    };
+    const auto straying = [&](std::size_t start, std::size_t from, bool rising) {
+        float most = 0;
+        for (std::size_t i = from; i < length; ++i)
+            most = std::max(most, std::abs(heard[start + i] - expected(i, rising)));
+        return most;
+    };
+    // Lined up where the rise is over: the first sounds differ by the first frame's silence.
+    constexpr std::size_t slack = 8 * speakers;
+    const std::size_t roughly = firstSound(heard) - firstSound(tune);
+    ASSERT_GE(roughly, slack);
+    ASSERT_LE(roughly + slack + length, heard.size()) << "no music heard";
+    std::size_t start = roughly - slack;
+    for (std::size_t offset = start; offset <= roughly + slack; offset += speakers) {
+        if (straying(offset, 2 * rise * speakers, false) < straying(start, 2 * rise * speakers, false)) start = offset;
+    }
+    EXPECT_LT(straying(start, 2 * rise * speakers, false), 1e-6f);
+    EXPECT_LT(straying(start, 0, true), 1e-6f)
+        << "the first sound heard is at " << decibels(std::abs(heard[firstSound(heard)])) << " dBFS";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A gain that moves to each new setting in a straight line over a fixed number of sample frames,
 // a little at each turn of the sound device. A sound cut off, or turned down, at a loud sample
 // leaves a step that the speaker clicks on; a straight glide over a few milliseconds leaves none.
-// A stopped effect glides from full height to silence, and at the end everything the device plays.
+// A stopped effect glides from full height to silence, the music rises from silence when it starts,
+// and at the end everything the device plays falls to silence.
 #pragma once
 
 #include <algorithm>

@@ -51,6 +51,7 @@ Mixer::Mixer(Resources& resources) : resources_(resources) {
         fading.speakers = speakers;
     }
     ending_ = Glide(1, fadeFrames);
+    musicRise_ = Glide(0, fadeFrames);
     limiter_ = Limiter(rate, speakers);
     speakers_ = speakers;
     musicVolume_ = MusicVolume(rate * musicGlideMilliseconds / 1000);
@@ -157,14 +158,21 @@ void Mixer::fadeEnded(int /*channel*/, void* fading) { static_cast<Fading*>(fadi
 
 // Called on the device's thread once a turn has been mixed, the music first, so that a new music
 // volume is the next turn's. The first turn of the music was played at the volume that was set
-// before it, which the walk starts from.
+// before it, which the walk starts from. The music starts from the first sample of a turn, and
+// rises from silence as a stopped effect falls to it; it is started before any effect is played,
+// so the rise is the music's alone.
 void Mixer::turnEnded(void* mixer, Uint8* stream, int bytes) {
     auto& self = *static_cast<Mixer*>(mixer);
     const std::span<float> samples = samplesIn(stream, bytes);
     const int frames = static_cast<int>(samples.size()) / self.speakers_;
     if (Mix_PlayingMusic() != 0) {
         const bool first = self.musicStarting_.exchange(false);
-        if (first) self.musicVolume_.start(self.musicSetting_);
+        if (first) {
+            self.musicVolume_.start(self.musicSetting_);
+            self.musicRise_.jumpTo(0);
+            self.musicRise_.glideTo(1);
+            self.musicRise_.apply(samples, self.speakers_);
+        }
         const int before = self.musicVolume_.level();
         const int after = self.musicVolume_.turn(self.musicSetting_, frames);
         if (first || after != before) Mix_VolumeMusic(after);

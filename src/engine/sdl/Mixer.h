@@ -66,6 +66,7 @@ private:
     MusicVolume musicVolume_{1};  // Walked on the sound device's thread alone.
     std::atomic<float> musicSetting_ = 1;
     std::atomic<bool> musicStarting_ = false;  // Until the device has played the music a turn.
+    Glide musicRise_{0, 1};                    // The music's first turn, on the device's thread.
     Limiter limiter_{sampleRate, 2};           // Set for the device's own rate, then used on its thread.
     Glide ending_{1, 1};                       // All that the device plays, once it is ended.
     std::atomic<bool> ended_ = false;
