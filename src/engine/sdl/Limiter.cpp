@@ -45,8 +45,11 @@ void Limiter::apply(std::span<float> samples) {
     for (std::size_t first = 0; first + channels <= samples.size(); first += channels) {
         const std::span<float> frame = samples.subspan(first, channels);
         const std::size_t in = frame_++;
-        allowed_[in % allowed_.size()] = allowedFor(frame);
-        gain_ = std::min({gain_ + (releasedGain - gain_) * release_, 1.0f, bound()});
+        float& allowed = allowed_[in % allowed_.size()];
+        loudFrames_ -= allowed < 1 ? 1 : 0;
+        allowed = allowedFor(frame);
+        loudFrames_ += allowed < 1 ? 1 : 0;
+        gain_ = std::min({gain_ + (releasedGain - gain_) * release_, 1.0f, loudFrames_ > 0 ? bound() : 1.0f});
         // The frame in takes the place of the oldest one waiting, which goes out.
         const std::span<float> oldest(waiting_.data() + (in % static_cast<std::size_t>(lookAhead_)) * channels,
                                       channels);

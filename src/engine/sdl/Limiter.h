@@ -23,7 +23,6 @@ public:
     // `latency()` frames later than it went in.
     void apply(std::span<float> samples);
     int latency() const { return lookAhead_; }
-    float gain() const { return gain_; }
 
 private:
     // The gain that one frame allows: the loudest of its channels comes out at the ceiling.
@@ -37,6 +36,7 @@ private:
     float release_;               // The share of the way back to full gain made in one frame.
     std::vector<float> waiting_;  // The last `lookAhead_` frames in, a ring of interleaved samples.
     std::vector<float> allowed_;  // The gain allowed by each of the last `lookAhead_ + 1` frames in.
+    int loudFrames_ = 0;          // Those of them that allow less than full gain.
     std::size_t frame_ = 0;       // Frames taken in so far.
     float gain_ = 1;
 };
