@@ -1,4 +1,5 @@
-// Sound through the machine's sound device.
+// Sound through the machine's sound device: the music and the effects, mixed in floats and held
+// under full scale.
 #pragma once
 
 #include <SDL_mixer.h>
