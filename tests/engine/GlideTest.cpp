@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -16,20 +15,20 @@ namespace {
 using engine::sdl::Glide;
 
 constexpr int frames = 441;  // 10 ms at 44.1 kHz.
-constexpr std::int16_t loud = 30000;
+constexpr float loud = 0.9f;
 
 // A loud stereo sound, left and right of opposite signs.
-std::vector<std::int16_t> loudFrames(int count) {
-    std::vector<std::int16_t> samples;
-    for (int i = 0; i < count; ++i) samples.insert(samples.end(), {loud, static_cast<std::int16_t>(-loud)});
+std::vector<float> loudFrames(int count) {
+    std::vector<float> samples;
+    for (int i = 0; i < count; ++i) samples.insert(samples.end(), {loud, -loud});
     return samples;
 }
 
 // The sound glided in pieces of the given frames, as a device that asks for so many at a time.
-std::vector<std::int16_t> glidedInPieces(Glide glide, const std::vector<int>& pieces) {
+std::vector<float> glidedInPieces(Glide glide, const std::vector<int>& pieces) {
     int total = 0;
     for (int piece : pieces) total += piece;
-    std::vector<std::int16_t> samples = loudFrames(total);
+    std::vector<float> samples = loudFrames(total);
     std::size_t start = 0;
     for (int piece : pieces) {
         const auto length = 2 * static_cast<std::size_t>(piece);
@@ -48,14 +47,14 @@ Glide fadingOut() {
 // However the device splits its requests, the sound falls evenly from its full height to nothing,
 // in both channels alike, and stays silent.
 TEST(Gliding, AStoppedSoundFallsInSmallEqualStepsToSilenceHoweverTheDeviceAsks) {
-    const std::vector<std::int16_t> whole = glidedInPieces(fadingOut(), {1200});
+    const std::vector<float> whole = glidedInPieces(fadingOut(), {1200});
     ASSERT_EQ(whole.size(), 2400u);
     EXPECT_EQ(whole[0], loud);
     for (std::size_t frame = 1; frame < 1200; ++frame) {
-        const int left = whole[2 * frame], right = whole[2 * frame + 1], before = whole[2 * frame - 2];
+        const float left = whole[2 * frame], right = whole[2 * frame + 1], before = whole[2 * frame - 2];
         ASSERT_EQ(left, -right) << frame;
         ASSERT_LE(left, before) << frame;
-        ASSERT_LE(before - left, loud / frames + 1) << frame;
+        ASSERT_LE(before - left, loud / frames * 1.001f) << frame;
         if (frame >= frames) {
             ASSERT_EQ(left, 0) << frame;
         }
@@ -70,9 +69,9 @@ TEST(Gliding, AStoppedSoundFallsInSmallEqualStepsToSilenceHoweverTheDeviceAsks) 
 
 TEST(Gliding, AFadeStartsAgainFromFullHeight) {
     Glide fade = fadingOut();
-    std::vector<std::int16_t> samples = loudFrames(frames);
+    std::vector<float> samples = loudFrames(frames);
     fade.apply(samples, 2);
-    std::vector<std::int16_t> again = loudFrames(2);
+    std::vector<float> again = loudFrames(2);
     fade.apply(again, 2);
     EXPECT_THAT(again, testing::Each(0));
     fade.jumpTo(1);

@@ -23,6 +23,7 @@ public:
     // Ends every effect, looped or once. A sound device fades each out over a few milliseconds, as
     // a sound cut off at a loud sample clicks.
     virtual void stopAllEffects() {}
+    // For the effects started from then on; those playing keep the volume that they started at.
     virtual void setEffectsVolume(float /*volume*/) {}
 };
 

@@ -1,11 +1,11 @@
 // A gain that moves to each new setting in a straight line over a fixed number of sample frames,
 // a little at each turn of the sound device. A sound cut off, or turned down, at a loud sample
 // leaves a step that the speaker clicks on; a straight glide over a few milliseconds leaves none.
-// A stopped effect glides from full height to silence, and at the end everything the device plays.
+// A stopped effect glides from full height to silence, the music rises from silence when it starts,
+// and at the end everything the device plays falls to silence.
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <span>
 
 namespace engine::sdl {
@@ -40,12 +40,10 @@ public:
     void advance(int frames) { done_ = std::min(done_ + std::max(frames, 0), frames_); }
 
     // Samples of interleaved channels, the next ones after those given last time.
-    void apply(std::span<std::int16_t> samples, int channels) {
+    void apply(std::span<float> samples, int channels) {
         for (std::size_t first = 0; first < samples.size(); first += channels) {
             const float gain = this->gain();
-            for (std::size_t i = first; i < std::min(first + channels, samples.size()); ++i) {
-                samples[i] = static_cast<std::int16_t>(static_cast<float>(samples[i]) * gain);
-            }
+            for (std::size_t i = first; i < std::min(first + channels, samples.size()); ++i) samples[i] *= gain;
             done_ = std::min(done_ + 1, frames_);
         }
     }

@@ -1,7 +1,7 @@
 #include "engine/sdl/Mixer.h"
 
 #include <cmath>
-#include <cstdint>
+#include <span>
 
 namespace engine::sdl {
 namespace {
@@ -20,6 +20,11 @@ constexpr int longestWaitMilliseconds = 300;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// The mixer's samples are floats, as it was opened without leave to change that.
+std::span<float> samplesIn(void* stream, int bytes) {
+    return {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
+}
+
 }  // namespace
 
 std::unique_ptr<Audio> Mixer::openOrSilent(Resources& resources) {
@@ -31,8 +36,10 @@ std::unique_ptr<Audio> Mixer::openOrSilent(Resources& resources) {
     }
 }
 
+// The mix is made in floats, which SDL adds without cutting them off at full scale, so that the
+// limiter sees how far over the sounds go together and can bring the sum back under.
 Mixer::Mixer(Resources& resources) : resources_(resources) {
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, turnFrames) != 0) fail("no sound device");
+    if (Mix_OpenAudio(sampleRate, AUDIO_F32SYS, 2, turnFrames) != 0) fail("no sound device");
     Mix_AllocateChannels(channels);
     int rate = sampleRate;
     Uint16 format = 0;
@@ -44,6 +51,8 @@ Mixer::Mixer(Resources& resources) : resources_(resources) {
         fading.speakers = speakers;
     }
     ending_ = Glide(1, fadeFrames);
+    musicRise_ = Glide(0, fadeFrames);
+    limiter_ = Limiter(rate, speakers);
     speakers_ = speakers;
     musicVolume_ = MusicVolume(rate * musicGlideMilliseconds / 1000);
     Mix_SetPostMix(turnEnded, this);
@@ -86,8 +95,24 @@ Mix_Chunk* Mixer::effect(std::string_view name) {
     return effects_.emplace(name, std::move(chunk)).first->second.get();
 }
 
+// An effect plays at the volume set when it starts, so the sound switch's own tap, played just
+// before the switch, keeps the old setting. Its channel is given that volume before the effect is
+// started on it, as the device may play the effect's first turn at any moment after that.
 void Mixer::playEffect(std::string_view name, Playback playback) {
-    Mix_PlayChannel(anyChannel, effect(name), playback == Playback::Looped ? forever : 0);
+    Mix_Chunk* chunk = effect(name);
+    const int channel = freeChannel();
+    if (channel == anyChannel) return;
+    Mix_Volume(channel, mixerVolume(effectsVolume_));
+    Mix_PlayChannel(channel, chunk, playback == Playback::Looped ? forever : 0);
+}
+
+// The first that plays nothing, as the mixer itself would choose; a fading channel is still busy.
+// Only this thread starts sounds, so a channel found free stays free until one is started on it.
+int Mixer::freeChannel() {
+    for (int channel = 0; channel < channels; ++channel) {
+        if (Mix_Playing(channel) == 0) return channel;
+    }
+    return anyChannel;
 }
 
 // Every playing channel is faded, once, and halted when the fade is long over. A channel that ends
@@ -109,7 +134,7 @@ void Mixer::stopAllEffects() {
     }
 }
 
-void Mixer::setEffectsVolume(float volume) { Mix_Volume(anyChannel, mixerVolume(volume)); }
+void Mixer::setEffectsVolume(float volume) { effectsVolume_ = volume; }
 
 // The music and the effects go down together, in the 10 ms that a stopped effect takes, and the
 // device is closed only once it has played their way to silence. The music's own volume is walked
@@ -124,32 +149,36 @@ void Mixer::silenceEverything() {
     }
 }
 
-// The device's samples are 16-bit, as the mixer was opened without leave to change that.
 void Mixer::fadeSome(int /*channel*/, void* stream, int bytes, void* fading) {
     auto* channel = static_cast<Fading*>(fading);
-    const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-    channel->fade.apply({static_cast<std::int16_t*>(stream), samples}, channel->speakers);
+    channel->fade.apply(samplesIn(stream, bytes), channel->speakers);
 }
 
 void Mixer::fadeEnded(int /*channel*/, void* fading) { static_cast<Fading*>(fading)->running = false; }
 
 // Called on the device's thread once a turn has been mixed, the music first, so that a new music
 // volume is the next turn's. The first turn of the music was played at the volume that was set
-// before it, which the walk starts from.
+// before it, which the walk starts from. The music starts from the first sample of a turn, and
+// rises from silence as a stopped effect falls to it; it is started before any effect is played,
+// so the rise is the music's alone.
 void Mixer::turnEnded(void* mixer, Uint8* stream, int bytes) {
     auto& self = *static_cast<Mixer*>(mixer);
-    const int frames = bytes / (self.speakers_ * static_cast<int>(sizeof(std::int16_t)));
+    const std::span<float> samples = samplesIn(stream, bytes);
+    const int frames = static_cast<int>(samples.size()) / self.speakers_;
     if (Mix_PlayingMusic() != 0) {
         const bool first = self.musicStarting_.exchange(false);
-        if (first) self.musicVolume_.start(self.musicSetting_);
+        if (first) {
+            self.musicVolume_.start(self.musicSetting_);
+            self.musicRise_.jumpTo(0);
+            self.musicRise_.glideTo(1);
+            self.musicRise_.apply(samples, self.speakers_);
+        }
         const int before = self.musicVolume_.level();
         const int after = self.musicVolume_.turn(self.musicSetting_, frames);
         if (first || after != before) Mix_VolumeMusic(after);
     }
-    if (self.ended_) {
-        const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-        self.ending_.apply({reinterpret_cast<std::int16_t*>(stream), samples}, self.speakers_);
-    }
+    self.limiter_.apply(samples);
+    if (self.ended_) self.ending_.apply(samples, self.speakers_);
     ++self.turns_;
 }
 

@@ -1,4 +1,5 @@
-// Sound through the machine's sound device.
+// Sound through the machine's sound device: the music and the effects, mixed in floats and held
+// under full scale.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -10,6 +11,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Glide.h"
+#include "engine/sdl/Limiter.h"
 #include "engine/sdl/MusicVolume.h"
 #include "engine/sdl/Sdl.h"
 
@@ -46,6 +48,7 @@ private:
     };
 
     Mix_Chunk* effect(std::string_view name);
+    static int freeChannel();
     void silenceEverything();
     static void fadeSome(int channel, void* stream, int bytes, void* fading);
     static void fadeEnded(int channel, void* fading);
@@ -56,6 +59,7 @@ private:
     std::string musicFile_;  // Music is decoded as it plays.
     Owned<Mix_Music, Mix_FreeMusic> music_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects_;
+    float effectsVolume_ = 1;  // For the effects started from now on.
 
     // The sound device reads these until it is closed.
     std::array<Fading, channels> fading_;
@@ -63,6 +67,8 @@ private:
     MusicVolume musicVolume_{1};  // Walked on the sound device's thread alone.
     std::atomic<float> musicSetting_ = 1;
     std::atomic<bool> musicStarting_ = false;  // Until the device has played the music a turn.
+    Glide musicRise_{0, 1};                    // The music's first turn, on the device's thread.
+    Limiter limiter_{sampleRate, 2};           // Set for the device's own rate, then used on its thread.
     Glide ending_{1, 1};                       // All that the device plays, once it is ended.
     std::atomic<bool> ended_ = false;
     std::atomic<int> turns_ = 0;
