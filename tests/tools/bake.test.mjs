@@ -78,3 +78,26 @@ test('every baked effect is heard on a phone at about the loudness of its kind',
   assert.equal(measured.length, fs.readdirSync(baked).filter(file => file.endsWith('.mp3')).length - 1);
   assert.deepEqual(measured.filter(line => line.endsWith('!')), []);
 });
+
+test('the bake\'s synthesiser keeps a tune\'s time at the rate asked, and names a score it cannot read', () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marblewick-'));
+  const synthesiser = path.join(process.argv[2], 'marblewick-tune');
+  const font = '/usr/share/sounds/sf2/TimGM6mb.sf2';
+  // Seconds that the take of four crotchets lasts at a tempo, sampled at a rate.
+  const take = (tempo, rate) => {
+    const [score, midi, raw] = ['abc', 'mid', 'raw'].map(type => path.join(folder, `${tempo}.${type}`));
+    fs.writeFileSync(score, `X:1\nT:Scale\nM:4/4\nL:1/4\nQ:1/4=${tempo}\nK:C\nCDEF|\n`);
+    assert.equal(spawnSync('abc2midi', [score, '-o', midi]).status, 0);
+    const played = spawnSync(synthesiser, [font, midi, `${rate}`, '0.3', raw], {encoding: 'utf8'});
+    assert.equal(played.status, 0, played.stderr);
+    return fs.statSync(raw).size / 8 / rate;
+  };
+  const [quick, slow] = [take(120, 44100), take(60, 22050)];
+  assert.ok(Math.abs(slow - quick - 2) < 0.01, `${quick} s at 120 crotchets a minute, ${slow} s at 60`);
+
+  const broken = spawnSync(synthesiser, [font, font, '44100', '0.3', path.join(folder, 'nothing.raw')],
+                           {encoding: 'utf8'});
+  assert.equal(broken.status, 1);
+  assert.match(broken.stderr, /TimGM6mb\.sf2 is not a MIDI file/);
+  fs.rmSync(folder, {recursive: true});
+});

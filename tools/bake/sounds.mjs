@@ -9,15 +9,21 @@
 // start or starts in seconds, and `gain`, the height of its peak beside the other layers'.
 import fs from 'node:fs';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 import {run} from './run.mjs';
 
 const rate = 44100;
 const soundFont = '/usr/share/sounds/sf2/TimGM6mb.sf2';
+// The build names the synthesiser that it made for the tunes; by hand, the one in build/ plays them.
+const synthesiser =
+    process.env.MARBLEWICK_TUNE ?? fileURLToPath(new URL('../../build/marblewick-tune', import.meta.url));
 const moment = 0.1;    // Seconds over which the ear judges loudness.
 const ceiling = 0.89;  // The decoder overshoots a little.
 const inaudible = 0.005;
-const method = fs.readFileSync(new URL(import.meta.url), 'utf8');
+// A sound is made again when the way of making it changes, the synthesiser's included.
+const method =
+    ['sounds.mjs', 'tune.cpp'].map(file => fs.readFileSync(new URL(file, import.meta.url), 'utf8')).join('');
 
 const raw = channels => ['-t', 'f32', '-r', `${rate}`, '-c', `${channels}`];
 const samplesOf = bytes => new Float32Array(Uint8Array.from(bytes).buffer);
@@ -32,8 +38,8 @@ async function perform(abc, channels, scratch) {
   fs.writeFileSync(score, abc);
   const remarks = (await run('abc2midi', [score, '-o', midi])).toString();
   if (/Error|Warning/.test(remarks)) throw new Error(remarks);
-  await run('fluidsynth', ['-niq', '-f', '/dev/null', '-r', `${rate}`, '-g', '0.3', '-T', 'raw', '-O', 'float',
-                           '-F', take, soundFont, midi]);
+  if (!fs.existsSync(synthesiser)) throw new Error(`${synthesiser} is missing: build the target marblewick-tune`);
+  await run(synthesiser, [soundFont, midi, `${rate}`, '0.3', take]);
   return run('sox', ['-R', ...raw(2), take, ...raw(channels), '-', 'highpass', '35']);
 }
 
