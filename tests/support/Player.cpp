@@ -28,6 +28,7 @@ std::vector<T*> nodesOfType() {
 void Player::launch(HarnessOptions options) {
     options_ = options;
     played_.clear();
+    fingersDown_.clear();
     harness_.reset();
     harness_ = std::make_unique<Harness>(std::move(options));
 }
@@ -59,7 +60,11 @@ void Player::perform(const Act& act) {
 
 void Player::step(int frames) {
     record({.kind = Act::Kind::Step, .frames = frames});
-    harness_->step(frames);
+    if (!afterEachFrame) return harness_->step(frames);
+    for (int frame = 0; frame < frames; ++frame) {
+        harness_->step();
+        afterEachFrame();
+    }
 }
 
 void Player::forgetEvents() {
@@ -143,6 +148,8 @@ void Player::touch(TouchPhase phase, Vec2 point, int finger) {
         throw std::runtime_error("a touch off the screen, at " + testing::PrintToString(point));
     if (phase == TouchPhase::Began && beforeTouchDown && isRecording_) beforeTouchDown(point);
     record({.kind = Act::Kind::Touch, .phase = phase, .point = point, .finger = finger});
+    if (phase == TouchPhase::Began || fingersDown_.contains(finger)) fingersDown_[finger] = point;
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) fingersDown_.erase(finger);
     harness_->touch(phase, point, finger);
 }
 

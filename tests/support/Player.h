@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "app/Design.h"
 #include "app/Sounds.h"
@@ -72,6 +73,9 @@ public:
     // Moves a finger that is down to and fro over a point, once a frame.
     void rub(engine::Vec2 point, int moves);
     void back();
+    // Whether a finger of this player is down, and where the first of them is.
+    bool isTouching() const { return !fingersDown_.empty(); }
+    engine::Vec2 fingerPoint() const { return fingersDown_.begin()->second; }
 
     // Listening. Each counts since the last `forgetEvents`.
     int timesHeard(std::string_view sound) const;
@@ -87,6 +91,8 @@ protected:
 
     // Called before a finger comes down, except off the record; perhaps more than once for one touch.
     std::function<void(engine::Vec2 point)> beforeTouchDown;
+    // Called after every frame that `step` (and so `wait`, `drag` and `rub`) lets pass.
+    std::function<void()> afterEachFrame;
     // Plays on without noting what is done, in a game that is to be replayed afterwards.
     template <class Play>
     auto offTheRecord(Play play) {
@@ -116,6 +122,7 @@ private:
     HarnessOptions options_;
     std::vector<Act> played_;
     bool isRecording_ = true;
+    std::map<int, engine::Vec2> fingersDown_;
 };
 
 }  // namespace game

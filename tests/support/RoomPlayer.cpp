@@ -1,12 +1,49 @@
 #include "support/RoomPlayer.h"
 
 #include "cleaning/Dustbin.h"
+#include "cleaning/Movable.h"
 #include "cleaning/TaskPopup.h"
+#include "shell/Hand_Indication.h"
+#include "support/Drawings.h"
 
 using namespace engine;
 
 namespace game {
 namespace {
+
+template <class T>
+std::vector<const T*> nodesOf(const Node& root) {
+    std::vector<const T*> found;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        if (const auto* match = dynamic_cast<const T*>(&node)) found.push_back(match);
+        for (const auto& child : node.children()) self(self, *child);
+    };
+    visit(visit, root);
+    return found;
+}
+
+const TaskPopup* openTaskPopup() {
+    for (const auto& child : Harness::screen().children()) {
+        const auto* popup = dynamic_cast<const TaskPopup*>(child.get());
+        if (popup && !popup->isRemoved()) return popup;
+    }
+    return nullptr;
+}
+
+const Sprite* trayOf(const TaskPopup& popup) {
+    for (const Sprite* each : nodesOf<Sprite>(popup)) {
+        if ((each->picture() == "Common_Panel.png" || each->picture() == "Common_Panel2.png") && Player::sees(*each))
+            return each;
+    }
+    return nullptr;
+}
+
+// The node and those that hold it, up to but not including `top`.
+std::vector<const Node*> ancestry(const Node& node, const Node& top) {
+    std::vector<const Node*> line;
+    for (const Node* each = &node; each && each != &top; each = each->parent()) line.push_back(each);
+    return line;
+}
 
 Vec2 onScreen(Vec2 point) {
     return {std::clamp(point.x, 0.0f, designSize.width), std::clamp(point.y, 0.0f, designSize.height - 1)};
@@ -210,6 +247,79 @@ void RoomPlayer::expectALostTouchToMiss(Vec2 point) {
     EXPECT_EQ(lost, afterLettingGo(false)) << "losing and missing the touch at " << testing::PrintToString(point)
                                            << " in " << testing::PrintToString(screens());
     replay();
+}
+
+void RoomPlayer::keepTheWorkAboveTheTray() {
+    isMeasuringTheTray_ = true;
+    afterEachFrame = [this] { measureTheWorkAgainstTheTray(); };
+}
+
+// Measured only while no finger is down and only what is still, so that nothing on its way (into a
+// bin, off the screen) counts, and only what the popup shows above the tray. The tools are the
+// tray's wherever they are left: what lay on it when the popup opened, and whatever has followed
+// the finger.
+void RoomPlayer::measureTheWorkAgainstTheTray() {
+    const TaskPopup* popup = openTaskPopup();
+    const Sprite* tray = popup ? trayOf(*popup) : nullptr;
+    if (!tray) return;
+    if (popup != measuredPopup_) {
+        measuredPopup_ = popup;
+        placesBefore_.clear();
+        carried_.clear();
+    }
+    const std::string name = classNameOf(typeid(*popup));
+    const Rect edge = drawingOf(*tray);
+
+    struct Shown {
+        const Sprite* sprite;
+        Rect drawn;
+        Vec2 place;  // On the screen.
+    };
+    std::vector<Shown> shown;
+    for (const Sprite* each : nodesOf<Sprite>(*tray->parent())) {
+        const bool isToolOrHint = std::ranges::any_of(ancestry(*each, *tray->parent()), [](const Node* node) {
+            return dynamic_cast<const Movable*>(node) || dynamic_cast<const Hand_Indication*>(node);
+        });
+        if (!isToolOrHint && each != tray && sees(*each))
+            shown.push_back({each, drawingOf(*each), each->toScreen().apply({})});
+    }
+    const auto hasMovedBy = [&](const Shown& each, Vec2 step) {
+        const auto before = placesBefore_.find(each.sprite);
+        return before != placesBefore_.end() && (each.place - before->second - step).length() < 0.01f;
+    };
+
+    const bool isNew = !underTray_.contains(name);
+    auto& deepest = underTray_[name];
+    auto& onTray = trayPictures_[name];
+    for (const Shown& each : shown) {
+        if (isNew && edge.contains(each.drawn.centre())) onTray.insert(each.sprite->picture());
+        if (isTouching() && fingerBefore_ && hasMovedBy(each, fingerPoint() - *fingerBefore_) &&
+            fingerPoint() != *fingerBefore_)
+            carried_.insert(each.sprite);
+    }
+    for (const Shown& each : shown) {
+        // A backdrop's ground may go under the tray; whatever lies on the tray is the tray's.
+        const Rect& drawn = each.drawn;
+        const bool isBackdrop = drawn.width() > edge.width() / 2;
+        const bool isOver = drawn.right > edge.left && drawn.left < edge.right && drawn.centre().y > edge.top;
+        const bool isTool = onTray.contains(each.sprite->picture()) || carried_.contains(each.sprite);
+        if (isTouching() || isBackdrop || !isOver || isTool || !hasMovedBy(each, {})) continue;
+        float& depth = deepest.try_emplace(each.sprite->picture(), -edge.height()).first->second;
+        depth = std::max(depth, edge.top - drawn.bottom);
+    }
+
+    placesBefore_.clear();
+    for (const Shown& each : shown) placesBefore_[each.sprite] = each.place;
+    fingerBefore_ = isTouching() ? std::optional(fingerPoint()) : std::nullopt;
+}
+
+void RoomPlayer::TearDown() {
+    if (!isMeasuringTheTray_) return;
+    EXPECT_FALSE(underTray_.empty()) << "no popup with a tray was open";
+    for (const auto& [popup, pictures] : underTray_) {
+        for (const auto& [picture, depth] : pictures)
+            EXPECT_LE(depth, mostUnderTray) << popup << ": " << picture << " reaches " << depth << " under the tray";
+    }
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // which leaves a room's own tests with that room's tasks.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "cleaning/Room.h"
@@ -59,9 +61,28 @@ public:
     // the popup alike.
     void loseTheFirstTouchOfEveryStage();
 
+    // From now on, in every frame in which a task popup shows its tray, measures how far the popup's
+    // work reaches under the tray's drawn top edge: whatever it shows above the tray but its tools
+    // (its dirt, cracks, parts, targets and what they become). When the test ends, none may reach
+    // more than `mostUnderTray` under it, and every popup that was open must have been measured.
+    void keepTheWorkAboveTheTray();
+    static constexpr float mostUnderTray = 2;  // In screen units.
+
+protected:
+    void TearDown() override;
+
 private:
     void expectALostTouchToMiss(engine::Vec2 point);
+    void measureTheWorkAgainstTheTray();
     std::set<std::vector<std::string>> stagesSeen_;
+    // By popup, then by picture: the furthest that it has reached under the tray, in any frame.
+    std::map<std::string, std::map<std::string, float>> underTray_;
+    std::map<std::string, std::set<std::string>> trayPictures_;  // What lay on it when the popup opened.
+    bool isMeasuringTheTray_ = false;
+    const engine::Node* measuredPopup_ = nullptr;
+    std::map<const engine::Sprite*, engine::Vec2> placesBefore_;  // On the screen, a frame ago.
+    std::optional<engine::Vec2> fingerBefore_;
+    std::set<const engine::Sprite*> carried_;  // What has followed a finger in the popup.
 };
 
 }  // namespace game

@@ -23,5 +23,5 @@ export default [
   trayTool('PA4_Chair_PanelTool_2.png', [176, 84], at(0, 0, part('chair-saw'), {turn: -6, scale: 0.78})),
   trayTool('PA4_Chair_UseTool_2.png', [226, 110], at(0, 0, part('chair-saw'), {turn: 14})),
   // It lies on its side, and the game stands it up.
-  trayTool('PA4_Chair_PanelTool_3.png', [134, 64], recentred(part('chair-leg'), [599, 399], {turn: -90, scale: 1.1})),
+  trayTool('PA4_Chair_PanelTool_3.png', [134, 64], recentred(part('chair-leg'), [599, 393], {turn: -90, scale: 1.1})),
 ];

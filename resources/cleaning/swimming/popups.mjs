@@ -49,10 +49,10 @@ const speaker = [
 ];
 
 const layers = [
-  at(0, 62, part('burger-plate')) + at(0, 50, part('burger-heel')),
-  at(0, 28, part('burger-patty'), {scale: 1.22}),
-  at(0, 4, part('burger-salad')),
-  at(0, -44, part('burger-crown')) + at(0, -84, part('burger-flag')),
+  at(0, 58, part('burger-plate')) + at(0, 46, part('burger-heel')),
+  at(0, 24, part('burger-patty'), {scale: 1.22}),
+  at(0, 0, part('burger-salad')),
+  at(0, -48, part('burger-crown')) + at(0, -84, part('burger-flag')),
 ];
 const served = (body, scale) => at(0, 18, part('burger-plate'), {scale: 0.62}) + at(0, 0, body, {scale});
 

@@ -66,6 +66,7 @@ protected:
 
 TEST_F(Bathroom, IsPlayedFromTheChooserToTheEnd) {
     loseTheFirstTouchOfEveryStage();
+    keepTheWorkAboveTheTray();
     for (const std::size_t locked : {1U, 2U}) tap(inRoom(sheet().tasks[locked].object.position));
     EXPECT_FALSE(taskPopupIsOpen());
 

@@ -89,6 +89,7 @@ using testing::IsEmpty;
 
 TEST_F(Beach, PlaysFromTheChooserToTheEnd) {
     loseTheFirstTouchOfEveryStage();
+    keepTheWorkAboveTheTray();
     playUpToTasks(5, "beach");
     tap("PA5_Boat_1.png");
     EXPECT_FALSE(taskPopupIsOpen()) << "the sign comes first";

@@ -72,6 +72,7 @@ protected:
 
 TEST_F(Bedroom, IsPlayedFromTheChooserToTheEnd) {
     loseTheFirstTouchOfEveryStage();
+    keepTheWorkAboveTheTray();
     mendPillow();
     mendSofa();
     openTask(2, "View1_Machine_Popup");

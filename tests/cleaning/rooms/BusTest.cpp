@@ -82,6 +82,7 @@ protected:
 
 TEST_F(Bus, IsPlayedFromTheChooserToTheEnd) {
     loseTheFirstTouchOfEveryStage();
+    keepTheWorkAboveTheTray();
     playUpToTasks(8, "bus");
     ASSERT_EQ(scene(), "View_8_Bus");
     EXPECT_EQ(timesHeard(sounds::spray), 0);

@@ -56,6 +56,7 @@ protected:
 
 TEST_F(Garden, IsPlayedFromTheChooserToTheEnd) {
     loseTheFirstTouchOfEveryStage();
+    keepTheWorkAboveTheTray();
     openChair();
     EXPECT_TRUE(sees("PA4_Cage_2.png"));
     shot("chair-1-dirty");

@@ -69,6 +69,7 @@ protected:
 
 TEST_F(Kitchen, IsPlayedFromTheChooserToTheEnd) {
     loseTheFirstTouchOfEveryStage();
+    keepTheWorkAboveTheTray();
     reachCupboard();
     shot("cupboard-1-dirty");
     rubOff(towel, towelReach, {grime});

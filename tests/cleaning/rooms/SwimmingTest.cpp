@@ -89,6 +89,7 @@ protected:
 
 TEST_F(SwimmingPool, IsPlayedFromTheChooserToTheEnd) {
     loseTheFirstTouchOfEveryStage();
+    keepTheWorkAboveTheTray();
     playUpToTasks(7, "pool");
     ASSERT_EQ(scene(), "View_7_Swimming");
     for (const Vec2 locked : {Vec2{378, 636}, Vec2{890, 553}}) tap(inRoom(locked));

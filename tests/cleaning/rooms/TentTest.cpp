@@ -37,6 +37,7 @@ using testing::ElementsAre;
 
 TEST_F(Tent, PlaysFromTheChooserToTheEnd) {
     loseTheFirstTouchOfEveryStage();
+    keepTheWorkAboveTheTray();
     playUpToTasks(6, "tent");
     tap("PA6_Tent_Crack.png");
     EXPECT_FALSE(taskPopupIsOpen()) << "the tool box comes first";
