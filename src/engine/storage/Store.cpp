@@ -133,6 +133,7 @@ void Store::setInt(std::string_view key, int value) {
 }
 
 void Store::flush() {
+    if (openTransactions_ > 0) return;
     try {
         if (database_) {
             database_->execute("BEGIN IMMEDIATE");
