@@ -1,5 +1,7 @@
 #include "app/Keys.h"
 #include "support/Kills.h"
+#include "support/Reader.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -52,6 +54,30 @@ TEST_F(StartUp, AFirstLaunchCutShortAnywhereIsMadeGoodByTheNext) {
             launch({.dataDir = folder});
             expectDefaults();
         });
+}
+
+TEST_F(StartUp, AReadOnlyFolderShowsTheSavedProgressAndSaysOnceThatNoMoreWillBeSaved) {
+    const TempFolder folder;
+    launch({.dataDir = folder.path()});
+    save(keys::coins, 5000);
+    save(keys::tileLevel, 40);
+    launch();
+    giveToReader(folder.path());
+    giveToReader(folder / Store::fileName);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+
+    const std::string said = asReader([&] {
+        launch({.dataDir = folder.path()});
+        open("Tile_LevelScreen");
+        wait(3.2f);
+        std::fprintf(stderr, "%d coins, %s\n", shared.HOTotalCoin, texts().at(0).c_str());
+    });
+    EXPECT_THAT(said, testing::HasSubstr("5000 coins, L-40"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+    EXPECT_THAT(said, testing::HasSubstr("progress will not be saved"));
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 TEST_F(StartUp, OnlyAFrameTwiceAsHighAsWideNarrowsTheInterfaceFurther) {

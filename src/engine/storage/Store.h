@@ -1,7 +1,8 @@
 // Saved progress: integers and booleans by key, kept in an SQLite file.
 //
-// Trouble with the file never stops the game. A damaged file is set aside and a fresh one begun;
-// if nothing can be written, the values last for this run. Either way one line is logged.
+// Trouble with the file never stops the game. A damaged file, or one that refuses our writes, is set
+// aside and a fresh one begun with every value. Where nothing can be written, what the file holds is
+// read all the same, and the values last for this run. Either way one line is logged.
 //
 // What one step of the game sets is saved together: inside a `Transaction` flushes wait, and the
 // outermost one to end writes everything in a single commit, so a kill keeps all of it or none.
@@ -42,10 +43,14 @@ private:
     class Database;
 
     void open(const std::string& folder);
+    void readOnly();
+    void startAfresh(std::string_view reason);
     void giveUp(std::string_view reason);
+    void commit(const std::set<std::string>& keys);
 
     std::map<std::string, std::int64_t, std::less<>> values_;
     std::set<std::string> unsaved_;
+    std::string file_;
     std::unique_ptr<Database> database_;
     int openTransactions_ = 0;
 };
