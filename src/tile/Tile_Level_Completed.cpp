@@ -56,13 +56,13 @@ void Tile_Level_Completed::init() {
 }
 
 // The next level and the gift, if this win earns one, are saved together before anything shows, so
-// that leaving the game now loses neither. The gift's count on the board changes when it is shown.
+// that leaving the game now loses neither. The gift screen shows the gift later.
 void Tile_Level_Completed::saveNextLevel(bool withGift) {
     const auto saving = savingAsOneStep();
     save(keys::tileLevel, ++shared.SelectedPlayArea);
     if (!withGift) return;
     gift_ = &boosters::withNumber(rng().between(1, boosters::all.size()));
-    save(gift_->countKey, savedCount(gift_->countKey) + Booster::rewardSize);
+    gift_->add(Booster::rewardSize);
 }
 
 void Tile_Level_Completed::addProgressBar(int step) {
@@ -87,7 +87,6 @@ void Tile_Level_Completed::NextAction() {
 }
 
 void Tile_Level_Completed::OpenGiftScreen() {
-    gift_->reload();
     giftIcon_->setPicture(numbered("Tile_Gift_Icon_%d.png", gift_->number));
     bar_->setScale(0);
     title_->setPicture("Tile_Gift_Title.png");
