@@ -29,6 +29,7 @@ void resetHiddenObjectLevels(int count) {
 }  // namespace
 
 void writeFirstLaunchDefaults() {
+    const auto step = savingAsOneStep();
     once("FirstTimeLaunch", [] { save("FirstTimeLS", false); });
     once("FirstTimeLaunch2", [] {
         resetHiddenObjectLevels(8);

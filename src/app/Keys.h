@@ -39,6 +39,12 @@ inline void save(std::string_view key, int value) {
     engine::store().flush();
 }
 
+// What is saved while the result lives, by this step of the game and by any it calls, is written in
+// one commit when the outermost step ends.
+[[nodiscard]] inline engine::Store::Transaction savingAsOneStep() {
+    return engine::Store::Transaction(engine::store());
+}
+
 // A saved amount of something, which is never negative whatever the file says.
 inline int savedCount(std::string_view key) { return std::max(0, engine::store().getInt(key)); }
 

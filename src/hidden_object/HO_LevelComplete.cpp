@@ -37,6 +37,7 @@ void HO_LevelComplete::init() {
         ->slide(shared.PreProgress, std::min(progress, fullProgress));
     video_ = add<RewardedVideoWait>(dimmerOpacity, [this] { grantVideoCoins(); });
 
+    const auto step = savingAsOneStep();
     addCoins(coinsForStage);
     openEarnedLevels();
     ObjClass::ReviewGame();

@@ -29,6 +29,7 @@ float scrollPercentFor(int highestOpenLevel) {
 
 void noteFirstVisit(int highestOpenLevel) {
     if (store().getBool(keys::levelScreenVisited)) return;
+    const auto step = savingAsOneStep();
     save(keys::levelScreenVisited, true);
     for (int level = 1; level <= std::min(highestOpenLevel, savedLevels + 1); ++level) {
         save(numbered(keys::levelIsOpen, level), true);

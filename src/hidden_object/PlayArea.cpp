@@ -197,7 +197,9 @@ void PlayArea::HintTimeMethod() {
 
 void PlayArea::TimeMethod() { clock_->setText(clockText(++secondsPlayed_)); }
 
+// The result screen is built at once, and the coins and levels that it grants belong to this step.
 void PlayArea::LevelCompleted() {
+    const auto step = savingAsOneStep();
     const std::string progressKey = numbered(keys::levelProgress, sheet_.number);
     const std::string stageKey = numbered(keys::levelStage, sheet_.number);
     const int stage = store().getInt(stageKey);

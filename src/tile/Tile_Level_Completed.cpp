@@ -32,7 +32,7 @@ Action startNextLevel() {
 void Tile_Level_Completed::init() {
     const int wonLevel = shared.SelectedPlayArea;
     const int step = (wonLevel - 1) % levelsPerGift + 1;
-    save(keys::tileLevel, ++shared.SelectedPlayArea);
+    saveNextLevel(step == levelsPerGift);
     if (wonLevel % levelsPerReview == 0) ObjClass::ReviewGame();
 
     add<ParticleSystem>("bg_sparkle.plist", windowCentre);
@@ -53,6 +53,16 @@ void Tile_Level_Completed::init() {
     } else {
         nextButton_->run(popAfter(1.5f));
     }
+}
+
+// The next level and the gift, if this win earns one, are saved together before anything shows, so
+// that leaving the game now loses neither. The gift screen shows the gift later.
+void Tile_Level_Completed::saveNextLevel(bool withGift) {
+    const auto saving = savingAsOneStep();
+    save(keys::tileLevel, ++shared.SelectedPlayArea);
+    if (!withGift) return;
+    gift_ = &boosters::withNumber(rng().between(1, boosters::all.size()));
+    gift_->add(Booster::rewardSize);
 }
 
 void Tile_Level_Completed::addProgressBar(int step) {
@@ -76,12 +86,8 @@ void Tile_Level_Completed::NextAction() {
     content().run(sequence(delay(0.3f), scaleTo(0.2f, 1.1f), scaleTo(0.2f, 0), startNextLevel()));
 }
 
-// The gift is saved before the box opens, so quitting now does not lose it.
 void Tile_Level_Completed::OpenGiftScreen() {
-    const Booster& gift = boosters::withNumber(rng().between(1, boosters::all.size()));
-    gift.add(Booster::rewardSize);
-
-    giftIcon_->setPicture(numbered("Tile_Gift_Icon_%d.png", gift.number));
+    giftIcon_->setPicture(numbered("Tile_Gift_Icon_%d.png", gift_->number));
     bar_->setScale(0);
     title_->setPicture("Tile_Gift_Title.png");
     giftBox_->run(sequence(delay(1.0f), scaleTo(0.1f, {0.9f, 1}), scaleTo(0.1f, {1, 0.9f}), scaleTo(0.1f, 1),

@@ -1,7 +1,8 @@
 // The popup over a cleared board. It saves the next level at once and moves a bar one step towards
-// a gift of boosters, which every fifth level opens.
+// a gift of boosters, which every fifth level earns with the win and opens a moment later.
 #pragma once
 
+#include "tile/Booster.h"
 #include "tile/TilePopup.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 class Tile_Level_Completed : public TilePopup {
 private:
     void init() override;
+    void saveNextLevel(bool withGift);
     void addProgressBar(int step);
     void NextAction();
 
@@ -24,6 +26,8 @@ private:
     engine::Sprite* title_ = nullptr;
     engine::Sprite* nextButton_ = nullptr;
     engine::Sprite* claimButton_ = nullptr;
+
+    const Booster* gift_ = nullptr;  // Chosen with the win, and saved with the next level.
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ constexpr int boosterPopupZ = 10000;
 }  // namespace
 
 void Tile_PlayArea::init() {
+    const auto step = savingAsOneStep();
     if (!store().getBool(keys::tilePlayAreaVisited)) save(keys::tilePlayAreaVisited, 1);
     shared.SelectedPlayArea = std::max(1, shared.SelectedPlayArea);
     const Level& level = levelNumbered(shared.SelectedPlayArea);

@@ -1,7 +1,6 @@
-#include <sqlite3.h>
-
 #include "app/Keys.h"
-#include "support/Player.h"
+#include "support/Kills.h"
+#include "support/Reader.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
@@ -44,30 +43,41 @@ TEST_F(StartUp, ALaterLaunchRedoesOnlyTheBlocksThatLackTheirMarker) {
     EXPECT_EQ(shared.SelectedPlayArea, 30);
 }
 
-// A trigger lets only so many writes through, which leaves the file as a kill at that moment would.
-TEST_F(StartUp, AFirstLaunchCutShortAfterAnyWriteIsMadeGoodByTheNext) {
-    testing::internal::CaptureStderr();
-    for (int rows = 0; rows < 52; ++rows) {
-        SCOPED_TRACE(rows);
-        const TempFolder folder;
-        const auto runSql = [&](const std::string& sql) {
-            sqlite3* database = nullptr;
-            sqlite3_open((folder / Store::fileName).c_str(), &database);
-            EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-            sqlite3_close(database);
-        };
-        Store(folder.path()).flush();
-        runSql(
-            numbered("CREATE TRIGGER cut BEFORE INSERT ON progress WHEN (SELECT count(*) FROM progress) >= %d "
-                     "BEGIN SELECT RAISE(ABORT, 'cut'); END",
-                     rows));
+TEST_F(StartUp, AFirstLaunchCutShortAnywhereIsMadeGoodByTheNext) {
+    expectSavedWhole(
+        *this,
+        [this](const std::string& folder, const std::function<void()>& stepStarts) {
+            stepStarts();
+            launch({.dataDir = folder});
+        },
+        [this](const std::string& folder) {
+            launch({.dataDir = folder});
+            expectDefaults();
+        });
+}
+
+TEST_F(StartUp, AReadOnlyFolderShowsTheSavedProgressAndSaysOnceThatNoMoreWillBeSaved) {
+    const TempFolder folder;
+    launch({.dataDir = folder.path()});
+    save(keys::coins, 5000);
+    save(keys::tileLevel, 40);
+    launch();
+    giveToReader(folder.path());
+    giveToReader(folder / Store::fileName);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+
+    const std::string said = asReader([&] {
         launch({.dataDir = folder.path()});
-        runSql("DROP TRIGGER cut");
-        launch({.dataDir = folder.path()});
-        expectDefaults();
-        launch();
-    }
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cut"));
+        open("Tile_LevelScreen");
+        wait(3.2f);
+        std::fprintf(stderr, "%d coins, %s\n", shared.HOTotalCoin, texts().at(0).c_str());
+    });
+    EXPECT_THAT(said, testing::HasSubstr("5000 coins, L-40"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+    EXPECT_THAT(said, testing::HasSubstr("progress will not be saved"));
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 TEST_F(StartUp, OnlyAFrameTwiceAsHighAsWideNarrowsTheInterfaceFurther) {

@@ -1,6 +1,7 @@
 // The way from the level screen through a stage's result and back.
 #include "Seeker.h"
 #include "app/Host.h"
+#include "support/Kills.h"
 
 using namespace engine;
 
@@ -116,6 +117,41 @@ TEST_F(HiddenObjectScreens, TheShopClosesOnceByItsButtonOrTheBackKeyAndTheLevelS
         }
         wait(0.5f);
         ASSERT_EQ(scene(), "HO_LevelScreen");
+    }
+}
+
+// Levels 2 and 3 are complete, and level 1 is at its second stage: the end of that stage scores it,
+// raises its stage, grants coins and opens levels 3 and 4 again, and the first visit to the level
+// screen marks the levels open.
+TEST_F(HiddenObjectScreens, AStageEndAndAFirstVisitAreEachSavedWholeWhereverAKillFalls) {
+    const auto startWithTwoLevelsDone = [this](const std::string& folder) {
+        launch({.dataDir = folder});
+        for (const int level : {2, 3}) save(numbered(keys::levelProgress, level), 100);
+        save(keys::highestOpenLevel, 4);
+    };
+    const std::map<std::string, PlayedStep> steps{
+        {"a stage's end",
+         [this, startWithTwoLevelsDone](const std::string& folder, const std::function<void()>& stepStarts) {
+             startWithTwoLevelsDone(folder);
+             save(keys::levelScreenVisited, true);
+             save(numbered(keys::levelProgress, 1), 20);
+             save(numbered(keys::levelStage, 1), 2);
+             enter(1);
+             for (int finds = 1; finds < 7; ++finds) find(named().back());
+             stepStarts();
+             find(named().back());
+             waitForScene("HO_LevelComplete");
+         }},
+        {"the level screen's first visit",
+         [this, startWithTwoLevelsDone](const std::string& folder, const std::function<void()>& stepStarts) {
+             startWithTwoLevelsDone(folder);
+             stepStarts();
+             open("HO_LevelScreen");
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        expectSavedWhole(*this, step);
     }
 }
 

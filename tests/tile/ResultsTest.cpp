@@ -1,6 +1,7 @@
 // The level screen, and what follows a win or a loss.
 #include "app/HostBridge.h"
 #include "engine/scene/ProgressTimer.h"
+#include "support/Kills.h"
 #include "tile/TilePlayer.h"
 
 using namespace engine;
@@ -89,6 +90,18 @@ TEST_F(TileWin, EveryFifthGivesAGiftAndEveryTenthAsksForAReview) {
         EXPECT_EQ(tiles().size(), levelNumbered(level + 1).layout.homes().size());
         EXPECT_EQ(saved(countKeys.at(gift)), 3);
     }
+}
+
+// The fifth level's win saves the next level and a gift, which the popup shows 2.3 s later.
+TEST_F(TileWin, TheLevelAndTheGiftAreSavedTogetherWhereverAKillFalls) {
+    expectSavedWhole(*this, [this](const std::string& folder, const std::function<void()>& stepStarts) {
+        launch({.dataDir = folder});
+        play(5);
+        stepStarts();
+        clearBoard();
+        waitForPopup("Tile_Level_Completed");
+        waitUntil([] { return sees("Tile_Gift_Title.png"); }, "the gift");
+    });
 }
 
 TEST_F(TileLoss, AVideoSendsThreeTilesBackAndHintsEmptyThePanelForFree) {
