@@ -36,6 +36,11 @@ const toolPanel =
 const dots = `<pattern id="dots" width="44" height="44" patternUnits="userSpaceOnUse">
     <circle cx="11" cy="11" r="4" fill="var(--cream-dark)"/><circle cx="33" cy="33" r="4" fill="var(--cream-dark)"/></pattern>`;
 
+// A popup's tray covers the frame's lower rim and stands a little left of the frame's middle (the game
+// puts it at x 510 and the frame at 515), so the lower studs sit out in the side rims, level with the
+// tray's rounded corners, where both show whole and alike beside it and beside the pictures.
+const frame = panel(727, 400, 'wood', {lowStuds: [351, 154]});
+
 // The tray that holds a popup's tools. It reaches higher above the game's point than below it, over
 // the frame's lower rim, so that the tools that the game puts high still lie on it. The pictures in
 // the frame leave its outline, as `_rows.mjs` draws it, open.
@@ -52,7 +57,7 @@ export default [
   picture('PA_Dustbin.png', [184, 180], part('bin-front'), inRoom),
   picture('PA_Dustbin_Back.png', [184, 270], part('bin-back'), inRoom),
   picture('PA_Panel.png', [143, 535], toolPanel, inRoom),
-  picture('Common_Popup.png', [727, 400], panel(727, 400) + dots + slab(674, 336, 28, 'fill="url(#dots)" opacity=".3"'), inPopup),
+  picture('Common_Popup.png', [727, 400], frame + dots + slab(674, 336, 28, 'fill="url(#dots)" opacity=".3"'), inPopup),
   tray('Common_Panel.png', 'teal', 'mint'),
   tray('Common_Panel2.png', 'purple', 'lilac'),
   series(3, i => picture(`PA4_Cage_Bubble_${i}.png`, [160, 130], foam(i, 40 + 3 * i), {...inPopup, trim: true})),

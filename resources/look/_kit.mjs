@@ -83,12 +83,14 @@ export function button(width, height, material, face = '', radius = height / 2) 
 export const roundButton = (name, size, material, sign, options) =>
     picture(name, [size, size], button(size, size, material, glyph(sign, size * 0.52, material)), options);
 
-// A cream board in a studded frame, which fills width x height.
-export function panel(width, height, material = 'wood') {
+// A cream board in a studded frame, which fills width x height. `lowStuds` moves the lower two studs
+// to (-x, y) and (x, y) from the middle.
+export function panel(width, height, material = 'wood', {lowStuds} = {}) {
   const [w, h] = [width - 2, height - 10];
-  const studs = [[-1, -1], [1, -1], [-1, 1], [1, 1]].map(([x, y]) =>
-      `<circle cx="${x * (w / 2 - 21)}" cy="${y * (h / 2 - 21) - 4}" r="5.5" fill="url(#yellow-ball)"
-               stroke="var(--${material}-deep)" stroke-width="1.5"/>`);
+  const [x, y] = [w / 2 - 21, h / 2 - 21];
+  const [lowX, lowY] = lowStuds ?? [x, y - 4];
+  const studs = [[-x, -y - 4], [x, -y - 4], [-lowX, lowY], [lowX, lowY]].map(([cx, cy]) =>
+      `<circle cx="${cx}" cy="${cy}" r="5.5" fill="url(#yellow-ball)" stroke="var(--${material}-deep)" stroke-width="1.5"/>`);
   return slab(w, h, 42, `fill="var(--${material}-deep)"`, 4) +
       slab(w, h, 42, `fill="url(#${material}-down)"`, -4) +
       slab(w - 9, h - 9, 38, 'fill="none" stroke="var(--white-light)" stroke-width="2.5" opacity=".35"', -4) +

@@ -3,9 +3,10 @@ import {at, part, series} from '../../look/_kit.mjs';
 import {backdrop, cutOut, shadowed, sprite, within} from '../_rows.mjs';
 
 const sofa = at(586, 282, part('bedroom-sofa'), {scale: 1.26});
-const rug = `<ellipse cx="586" cy="430" rx="324" ry="34" fill="url(#purple-rich)"/>
-    <ellipse cx="586" cy="429" rx="300" ry="26" fill="url(#pink-pale)" stroke="var(--cream)" stroke-width="4"/>
-    <ellipse cx="590" cy="422" rx="320" ry="22" fill="url(#shade)"/>`;
+// The rug lies flat enough for its front edge to stay clear of the tray, which starts at y 447.
+const rug = `<ellipse cx="586" cy="417" rx="324" ry="26" fill="url(#purple-rich)"/>
+    <ellipse cx="586" cy="416" rx="300" ry="19" fill="url(#pink-pale)" stroke="var(--cream)" stroke-width="4"/>
+    <ellipse cx="590" cy="411" rx="320" ry="16" fill="url(#shade)"/>`;
 
 // The tear slants the way the needle travels.
 const alongTear = 'translate(550 335) rotate(-17)';

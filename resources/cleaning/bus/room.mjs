@@ -31,12 +31,15 @@ const trash = [
   [part('rubbish-milk-carton'), {turn: 12, scale: 0.9}],
 ];
 
-// The headlamp lies where the game puts it, in the middle of the dustbin's place, and its picture
-// is only as large as the lamp with the stubs of its wires: the bin hides it until it is emptied
-// and goes, and a finger that takes it holds its middle.
-const wire = (d, colour) => `<path d="${d}" fill="none" stroke="var(--${colour})" stroke-width="4.5"/>`;
-const fallenLamp = wire('M18 20Q30 34 44 26', 'blue-dark') + wire('M24 12Q38 22 46 12', 'yellow') +
-    at(0, 0, part('bus-headlamp'), {turn: 50, scale: 0.88});
+// The headlamp's place is the middle of the dustbin's. The lamp itself lies on the road at the
+// bin's foot, in sight from the start, and its wire runs back under the bin to a plug; the picture,
+// which the game centres on that place, reaches from the lamp to the plug and no further.
+const wire = (d, colour, width) => `<path d="${d}" fill="none" stroke="var(--${colour})" stroke-width="${width}"/>`;
+const lampWire = 'M-52 72C-20 52 0 26 22-20S60-80 74-96';
+const fallenLamp = wire(lampWire, 'blue-dark', 5) + at(-0.8, -0.8, wire(lampWire, 'yellow', 1.6)) +
+    at(78, -100, `<rect x="-6" y="-8" width="12" height="16" rx="3" fill="var(--slate-deep)"/>
+        <path d="M-3-8V-13M3-8V-13" stroke="var(--steel-dark)" stroke-width="2.5"/>`, {turn: 28}) +
+    at(-74, 89, part('bus-headlamp'), {turn: 50, scale: 0.8});
 
 // Each as it hangs or lies, and as it belongs.
 const looseParts = [
@@ -55,7 +58,7 @@ export default [
   trash.map((row, i) => litter(`PA8_Trash_${i + 1}.png`, ...row)),
   looseParts.map(([astray, home], i) =>
       [litter(`PA8_Move_Trash_${i + 1}.png`, astray), thing(`PA8_Move_Arranged_${i + 1}.png`, home)]),
-  litter('PA8_Move_Trash_3.png', fallenLamp),
+  picture('PA8_Move_Trash_3.png', [204, 238], shadowed(fallenLamp), {narrow: narrow.roomInterface}),
   thing('PA8_Move_Arranged_3.png', part('bus-headlamp')),
 
   towelDirt.map((body, i) => dirt(`PA8_Towel_Dust_${i + 1}.png`, body)),
