@@ -65,7 +65,7 @@ void TaskPopup::carry(const Carrier& carrier, const Carrying& carrying) {
         carrier.goBack();
     };
     waysBack_.emplace(carrier.handle, goBack);
-    const auto drop = [this, carrier, carrying, goBack] {
+    const auto drop = [carrier, carrying, goBack] {
         if (!carrying.dropped) return goBack();
         carrying.dropped();
         const Sprite& thing = *carrier.thing;
