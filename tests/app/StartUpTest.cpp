@@ -62,8 +62,6 @@ TEST_F(StartUp, AReadOnlyFolderShowsTheSavedProgressAndSaysOnceThatNoMoreWillBeS
     save(keys::coins, 5000);
     save(keys::tileLevel, 40);
     launch();
-    giveToReader(folder.path());
-    giveToReader(folder / Store::fileName);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
 

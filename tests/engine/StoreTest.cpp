@@ -73,10 +73,6 @@ protected:
         store.flush();
         if (killed) _exit(0);
     }
-    void giveEverythingToReader() const {
-        for (const auto& file : fs::directory_iterator(folder.path())) giveToReader(file.path());
-        giveToReader(folder.path());
-    }
 
     TempFolder folder;
 };
@@ -146,7 +142,6 @@ TEST_F(Saving, AReadOnlyFolderIsReadWholeSaysOnceThatNothingWillBeSavedAndIsLeft
         saveValues({{"coins", 5000}, {"level", 40}});
         saveValues({{"level", 41}}, killed);
         ASSERT_EQ(fs::exists(folder / "progress.sqlite-wal"), killed);
-        giveEverythingToReader();
         fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
         const auto found = contents(folder.path());
 
@@ -171,7 +166,6 @@ TEST_F(Saving, AReadOnlyFolderIsReadWholeSaysOnceThatNothingWillBeSavedAndIsLeft
 
 TEST_F(Saving, AReadOnlyFileLeavesNothingBesideItThatStopsALaterRunFromSaving) {
     saveValues({{"key", 7}});
-    giveEverythingToReader();
     const std::string file = folder / Store::fileName;
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
     const std::string said = asReader([this] {

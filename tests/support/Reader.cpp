@@ -1,24 +1,33 @@
 #include "support/Reader.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
 
 namespace game {
 namespace {
 
-constexpr uid_t nobody = 65534;
-
-bool isRoot() { return geteuid() == 0; }
+// Takes away the powers to read, write and change files whatever their permissions say. Another
+// user would do as well, but might not reach the game's resources: under root's home, say.
+bool keepToPermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+    if (syscall(SYS_capget, &header, powers.data()) != 0) return false;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        const auto bit = 1U << (power % 32);
+        auto& word = powers.at(power / 32);
+        word.effective &= ~bit;
+        word.permitted &= ~bit;
+        word.inheritable &= ~bit;
+    }
+    return syscall(SYS_capset, &header, powers.data()) == 0;
+}
 
 }  // namespace
-
-void giveToReader(const std::string& path) {
-    if (isRoot()) {
-        ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0) << path;
-    }
-}
 
 std::string asReader(const std::function<void()>& work) {
     int ends[2];
@@ -26,8 +35,7 @@ std::string asReader(const std::function<void()>& work) {
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        if (dup2(ends[1], STDERR_FILENO) < 0) _exit(1);
-        if (isRoot() && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(1);
+        if (dup2(ends[1], STDERR_FILENO) < 0 || !keepToPermissions()) _exit(1);
         work();
         _exit(0);
     }
