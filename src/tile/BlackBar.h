@@ -1,21 +1,25 @@
-// The strip along the foot of the tile mode's screens, in the colour of the frames. It lies above
-// everything, popups too, yet not above their dimmers: each dimmer that is shown darkens the strip
-// where it covers it, as it darkens the rest of the screen.
+// The strip along the foot of the tile mode's screens, in the colour of the frames. It lies over the
+// screen's own things and beneath its popups, so that a popup's dimmer darkens it with the rest of
+// the screen, as a task popup's dimmer darkens the strip below a room.
 #pragma once
 
 #include "app/Design.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/DrawNode.h"
 
 namespace game {
 
-class BlackBar : public engine::Node {
+class BlackBar : public engine::DrawNode {
 public:
-    BlackBar() { setZ(100000); }
+    // The screen's own things lie at 0, and its popups from 1000 up.
+    static constexpr int z = 999;
+
+    BlackBar()
+        : engine::DrawNode({{0, 0}, {0, height}, {designSize.width, height}, {designSize.width, 0}}, frameColour) {
+        setZ(z);
+    }
 
 private:
-    void draw(engine::Painter& painter, const engine::Transform& toScreen) override;
-
-    static constexpr engine::Rect strip{0, 0, designSize.width, 90};
+    static constexpr float height = 90;
 };
 
 }  // namespace game

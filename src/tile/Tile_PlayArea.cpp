@@ -15,6 +15,7 @@ namespace {
 
 constexpr int resultPopupZ = 1000;
 constexpr int boosterPopupZ = 10000;
+static_assert(BlackBar::z < resultPopupZ, "the strip lies beneath the popups, whose dimmers darken it");
 
 }  // namespace
 
