@@ -19,7 +19,7 @@ void Tidying::addMoveItems() {
 
 void Tidying::addDustbin() {
     bin_ = parent()->add<Dustbin>(Dustbin::Side::Right, interfaceScale());
-    trashLeftLabel_ = bin_->add<Label>(std::to_string(trashLeft_), gameFont(40), Vec2{81, 65});
+    trashLeftLabel_ = bin_->add<Label>(std::to_string(trashLeft()), gameFont(40), Vec2{81, 65});
     trashLeftLabel_->setColour(black);
     bin_->slideIn(sheet_.binEntry);
     run(sequence(delay(1.0f), soundEffect(sounds::slide)));
@@ -57,8 +57,8 @@ void Tidying::dropTrash(std::size_t index) {
     scheduleOnce(&Tidying::TrashhandIndication, 2.0f);
     if (!bin_->receive(*trash_[index], sheet_.trash.places[index], interfaceScale(), hand_)) return;
     isBinned_[index] = true;
-    trashLeftLabel_->setText(std::to_string(--trashLeft_));
-    if (trashLeft_ == 0) bin_->slideOut();
+    trashLeftLabel_->setText(std::to_string(trashLeft()));
+    if (trashLeft() == 0) bin_->slideOut();
 }
 
 void Tidying::dropMoveItem(std::size_t index) {
@@ -87,7 +87,7 @@ void Tidying::showGhosts(int opacity) {
     }
 }
 
-bool Tidying::isDone() const { return trashLeft_ == 0 && std::ranges::all_of(moveItems_, &MoveItem::isPlaced); }
+bool Tidying::isDone() const { return trashLeft() == 0 && std::ranges::all_of(moveItems_, &MoveItem::isPlaced); }
 
 void Tidying::TrashhandIndication() {
     const auto trash = std::ranges::find(isBinned_, false);

@@ -1,6 +1,8 @@
 // A room's first phase: trash goes into the dustbin, and things that are out of place go back.
 #pragma once
 
+#include <algorithm>
+
 #include "cleaning/Dustbin.h"
 #include "cleaning/RoomSheet.h"
 #include "engine/scene/Label.h"
@@ -12,10 +14,7 @@ class Tidying : public engine::Node {
 public:
     Tidying(const RoomSheet& sheet, Hand_Indication& hints, Hand& hand) : sheet_(sheet), hints_(hints), hand_(hand) {}
 
-    void addTrash() {
-        trash_ = sheet_.trash.addTo(*parent());
-        isBinned_.assign(trash_.size(), false);
-    }
+    void addTrash() { trash_ = sheet_.trash.addTo(*parent()); }
     void addMoveItems();
     void addDustbin();
 
@@ -43,17 +42,17 @@ private:
     void dropMoveItem(std::size_t index);
     void sendHome(std::size_t index);
     void showGhosts(int opacity);
+    std::size_t trashLeft() const { return static_cast<std::size_t>(std::ranges::count(isBinned_, false)); }
     void TrashhandIndication();
 
     const RoomSheet& sheet_;
     Hand_Indication& hints_;
     Hand& hand_;
     std::vector<engine::Sprite*> trash_;
-    std::vector<bool> isBinned_;
+    std::vector<bool> isBinned_ = std::vector<bool>(sheet_.trash.places.size(), false);
     std::vector<MoveItem> moveItems_;
     Dustbin* bin_ = nullptr;
     engine::Label* trashLeftLabel_ = nullptr;
-    std::size_t trashLeft_ = sheet_.trash.places.size();
 };
 
 }  // namespace game
