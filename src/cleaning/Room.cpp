@@ -2,6 +2,7 @@
 
 #include "cleaning/LevelComplete.h"
 #include "cleaning/Stacking.h"
+#include "cleaning/TaskPopup.h"
 #include "cleaning/Tidying.h"
 #include "cleaning/ToolPanel.h"
 
@@ -58,7 +59,7 @@ void Room::LoadBannerAds() {
 }
 
 bool Room::onTouchesBegan(const Touch& touch) {
-    if (popupOpen_) return true;  // Its touches are the popup's.
+    if (isPopupOpen()) return true;  // Its touches are the popup's.
     const Vec2 point = toLocal(touch.location);
     if (backButton_->contains(point)) {
         pressButton(*backButton_, ReplaceBack);
@@ -102,12 +103,17 @@ void Room::advancePhase() {
 void Room::openTask() {
     playSound(sounds::button);
     hints_->HideHand();
-    popupOpen_ = true;
     sheet_.tasks[currentTask_].openPopup(*this);
 }
 
+// One that is solved has gone, though it lives on until the frame is over.
+bool Room::isPopupOpen() const {
+    return std::ranges::any_of(children(), [](const auto& child) {
+        return !child->isRemoved() && dynamic_cast<const TaskPopup*>(child.get()) != nullptr;
+    });
+}
+
 void Room::taskSolved(bool inputStaysOff) {
-    popupOpen_ = false;
     const Task& task = sheet_.tasks[currentTask_];
     const auto [object, companion] = tasks_[currentTask_];
     task.mendedPicture.empty() ? object->hide() : object->setPicture(task.mendedPicture);

@@ -40,6 +40,7 @@ private:
     void addTask(std::size_t index);
     void LoadBannerAds();
     void openTask();
+    bool isPopupOpen() const;
     void advancePhase();
     void LevelCompleted();
     void callLevelCompleted();
@@ -54,7 +55,6 @@ private:
     engine::Sprite* backButton_ = nullptr;
     std::vector<TaskSprites> tasks_;
     std::size_t currentTask_ = 0;
-    bool popupOpen_ = false;
 };
 
 }  // namespace game
