@@ -14,13 +14,12 @@ std::string screenOf(Route route) {
     return classNameOf(std::ranges::find(allRoutes(), route, &RouteEntry::route)->screen);
 }
 
-TEST_F(RoomChooser, EachPlaceOpensItsRoomWhichHasTheTasksOfTheTable) {
+TEST_F(RoomChooser, EachPlaceOpensItsRoom) {
     for (const RoomEntry& entry : rooms) {
         SCOPED_TRACE(entry.number);
         enterRoom(entry.number);
         EXPECT_EQ(shared.SelectedLevel, entry.number);
         EXPECT_EQ(scene(), screenOf(entry.route));
-        EXPECT_EQ(sheet().tasks.size(), static_cast<std::size_t>(entry.tasks));
     }
 }
 

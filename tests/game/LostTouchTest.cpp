@@ -1,8 +1,6 @@
 // A touch that the system takes away, as a phone does for a call or a pulled-down shade: whatever
 // the finger held goes back where it came from, looped sounds stop, and nothing counts as dropped
 // or tapped.
-#include "app/Rooms.h"
-#include "routes.h"
 #include "support/RoomPlayer.h"
 
 using namespace engine;
@@ -117,10 +115,8 @@ TEST_P(SecondFingerInATaskPopup, LeavesWhatTheFirstHoldsAlone) {
 
 std::vector<Task> everyTask() {
     std::vector<Task> tasks;
-    for (const RouteEntry& route : allRoutes()) {
-        const RoomEntry* room = roomOf(route.route);
-        for (int index = 0; room && index < room->tasks; ++index)
-            tasks.push_back({classNameOf(route.screen), static_cast<std::size_t>(index)});
+    for (const auto& [room, count] : everyRoomsTasks()) {
+        for (std::size_t index = 0; index < count; ++index) tasks.push_back({room, index});
     }
     return tasks;
 }

@@ -6,7 +6,6 @@
 
 #include "app/HostBridge.h"
 #include "app/Keys.h"
-#include "app/Rooms.h"
 #include "routes.h"
 #include "shell/Hand_Indication.h"
 #include "support/RoomPlayer.h"
@@ -34,11 +33,13 @@ void PrintTo(const Start& start, std::ostream* stream) {
 }
 
 std::vector<Start> everyStart() {
+    const auto roomTasks = everyRoomsTasks();
     std::vector<Start> starts;
     for (const RouteEntry& route : allRoutes()) {
-        const RoomEntry* room = roomOf(route.route);
-        for (int task = 0; task <= (room ? room->tasks : 0); ++task)
-            starts.push_back({classNameOf(route.screen), task});
+        const std::string screen = classNameOf(route.screen);
+        const auto room = std::ranges::find(roomTasks, screen, &std::pair<std::string, std::size_t>::first);
+        for (std::size_t task = 0; task <= (room == roomTasks.end() ? 0 : room->second); ++task)
+            starts.push_back({screen, static_cast<int>(task)});
     }
     return starts;
 }

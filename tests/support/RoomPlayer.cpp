@@ -1,8 +1,10 @@
 #include "support/RoomPlayer.h"
 
+#include "app/Rooms.h"
 #include "cleaning/Dustbin.h"
 #include "cleaning/Movable.h"
 #include "cleaning/TaskPopup.h"
+#include "routes.h"
 #include "shell/Hand_Indication.h"
 #include "support/Drawings.h"
 
@@ -55,6 +57,18 @@ bool taskPopupIsOpen() {
     return std::ranges::any_of(Harness::screen().children(), [](const auto& child) {
         return !child->isRemoved() && dynamic_cast<const TaskPopup*>(child.get()) != nullptr;
     });
+}
+
+std::vector<std::pair<std::string, std::size_t>> everyRoomsTasks() {
+    Harness harness;
+    std::vector<std::pair<std::string, std::size_t>> found;
+    for (const RoomEntry& room : rooms) {
+        const std::string screen = classNameOf(std::ranges::find(allRoutes(), room.route, &RouteEntry::route)->screen);
+        Harness::open(screen);
+        harness.step();
+        found.emplace_back(screen, RoomPlayer::sheet().tasks.size());
+    }
+    return found;
 }
 
 void RoomPlayer::enterRoom(int number) {

@@ -14,6 +14,10 @@ namespace game {
 // Whether a task popup is up over the running room.
 bool taskPopupIsOpen();
 
+// The class of each room's screen, in the order of the room table, with the number of tasks on its
+// sheet. Plays a game of its own to read them, and so is for making a list of tests before any runs.
+std::vector<std::pair<std::string, std::size_t>> everyRoomsTasks();
+
 class RoomPlayer : public Player {
 public:
     // From the room chooser, by scrolling to the place and tapping it, until the dustbin is in.
