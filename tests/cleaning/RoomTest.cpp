@@ -168,6 +168,17 @@ TEST_F(RoomSkeleton, AFinishedToolStaysInThePanelAndTasksWaitForTheLastRelease) 
     EXPECT_TRUE(taskPopupIsOpen());
 }
 
+// The popup's touches are its own, even where the room's back button lies beneath it.
+TEST_F(RoomSkeleton, KeepsStillUnderATaskPopup) {
+    tidy();
+    clean();
+    openTask(0, "View1_Pillow_Popup");
+    tap(centreOf(sprite("LS_Back.png")));
+    wait(1);
+    EXPECT_EQ(scene(), "View1_BedRoom");
+    EXPECT_TRUE(isOpen("View1_Pillow_Popup"));
+}
+
 // It is kept free along the foot of the room, but it is still part of the screen.
 TEST_F(RoomSkeleton, TheStripAlongTheFootDimsWithTheRoomUnderEveryPopup) {
     tidy();
