@@ -33,6 +33,7 @@ set(targets
     "marblewick_jni | - | hosts/jni | ${everything_of_the_game}"
     "marblewick-drive | - | tools/drive | ${tested}"
     "marblewick-bench | bench/Floor.h | tools/bench | ${tested}"
+    "marblewick-tune | - | tools/bake |"
     "test_support | support/Player.h | tests/support | ${tested}")
 foreach(folder engine app shell cleaning hidden_object tile game)
     list(APPEND targets "${folder}-tests | - | tests/${folder} | test_support ${tested}")
